@@ -23,3 +23,27 @@ function(km_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
+
+# km_add_glob_library(<name> <dir> LIBS ...)
+# A static library of every .cpp directly in <dir>. Several people add files to
+# one folder at once, so the folder's content is the source list.
+function(km_add_glob_library name dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${dir})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# km_add_glob_tests(<prefix> <dir> LIBS ...)
+# One test executable for every <dir>/*_test.cpp, named <prefix>_<file stem>.
+function(km_add_glob_tests prefix dir)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${dir}/support/*.cpp)
+  foreach(t ${tests})
+    get_filename_component(stem ${t} NAME_WE)
+    km_add_gtest(${prefix}_${stem} SOURCES ${t} ${support} LIBS ${ARG_LIBS})
+    target_include_directories(${prefix}_${stem} PRIVATE ${dir} ${dir}/support)
+  endforeach()
+endfunction()

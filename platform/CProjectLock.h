@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QLockFile;
+
+// Marks a project file as open in this designer so that a second designer
+// refuses to open it. The mark is a lock file named after the project file's
+// canonical path, created atomically in a shared lock folder; it goes away
+// when the lock is released, when the object goes, or when the process ends
+// (a lock left by a dead process is taken over).
+class CProjectLock
+{
+public:
+    // a_LockDir: folder of the lock files; empty for the system's temporary
+    // folder.
+    explicit CProjectLock(const QString& a_LockDir = QString());
+    CProjectLock(const CProjectLock&) = delete;
+    CProjectLock& operator=(const CProjectLock&) = delete;
+    ~CProjectLock();
+
+    // Takes the lock of a project file, without waiting; false when another
+    // process holds it (or the lock file cannot be made). A lock held before
+    // is released first.
+    bool Acquire(const QString& a_ProjectPath);
+    void Release();
+    bool IsHeld() const;
+    QString LockedPath() const { return m_LockedPath; }
+
+    // The lock key of a path: its canonical form (the absolute, cleaned path
+    // when the file does not exist yet).
+    static QString LockKey(const QString& a_ProjectPath);
+
+private:
+    QString LockFileFor(const QString& a_Key) const;
+
+    QString m_LockDir;
+    QString m_LockedPath;
+    std::unique_ptr<QLockFile> m_pLockFile;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QString>
+
+// Identifiers of the designer's string table.
+enum StringId : UINT {
+#define KM_STRING(name, id, text) name = id,
+#include "StringTableEntries.h"
+#undef KM_STRING
+};
+
+// The text of a string-table entry; empty for an unknown id.
+QString ResString(UINT a_Id);

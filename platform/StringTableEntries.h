@@ -1,0 +1,7 @@
+// The designer's string table: one line per text, KM_STRING(name, id, text).
+// Included by StringTable.h (the ids) and StringTable.cpp (the texts); append
+// new entries at the end.
+KM_STRING(IDS_OPEN_PROJECT_FAILED, 20001, "打开工程失败")
+KM_STRING(IDS_PROJECT_FROM_NEWER_VERSION, 20002, "此工程是由新版本软件创建的，请使用新版本软件")
+KM_STRING(IDS_TOO_MANY_TRENDS, 61240, "每页只允许放置4个趋势图!")
+KM_STRING(IDS_PROJECT_ALREADY_OPEN, 61287, "工程已处于打开状态，请不要重复打开!")

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <QString>
+
+#include <memory>
+
+// One font file opened by FreeType, shared by every CPointFont drawn from it.
+// Faces are opened once per process and kept until it ends; all of this runs
+// on the user-interface thread.
+class CFontFace
+{
+public:
+    // The face for a stored face name (see ResolveFontFace), or null when no
+    // installed font carries the name or the file does not open.
+    static std::shared_ptr<CFontFace> ForFaceName(const QString& a_FaceName);
+
+    CFontFace(const CFontFace&) = delete;
+    CFontFace& operator=(const CFontFace&) = delete;
+    ~CFontFace();
+
+    FT_Face Handle() const { return m_Face; }
+
+    // The font's line metrics as Windows measures them: the OS/2 table's win
+    // ascent and win descent in font units (0 when the font has no such
+    // table), and its units per em.
+    int WinAscent() const { return m_WinAscent; }
+    int WinDescent() const { return m_WinDescent; }
+    int UnitsPerEm() const { return m_Face->units_per_EM; }
+    bool HasWinMetrics() const { return m_WinAscent + m_WinDescent > 0 && UnitsPerEm() > 0; }
+
+private:
+    explicit CFontFace(FT_Face a_Face);
+
+    FT_Face m_Face;
+    int m_WinAscent = 0;
+    int m_WinDescent = 0;
+};

@@ -1,0 +1,74 @@
+#include "MonoBits.h"
+
+#include <QImage>
+#include <QPainter>
+
+void ReadBackBits(const QImage& a_Image, const QRect& a_Rect, QRgb a_Background, QByteArray& a_Rows)
+{
+    a_Rows.clear();
+    if (a_Rect.width() < 1 || a_Rect.height() < 1)
+        return;
+    const QRgb background = a_Background & RGB_MASK;
+    a_Rows.reserve(BytesPerRow(a_Rect.width()) * a_Rect.height());
+    for (int y = a_Rect.top(); y <= a_Rect.bottom(); ++y) {
+        unsigned char byte = 0;
+        for (int x = a_Rect.left(); x <= a_Rect.right(); ++x) {
+            const int column = x - a_Rect.left();
+            const bool ink = a_Image.valid(x, y) && (a_Image.pixel(x, y) & RGB_MASK) != background;
+            if (ink)
+                byte |= static_cast<unsigned char>(1u << (column % 8));
+            if (column % 8 == 7) {
+                a_Rows.append(static_cast<char>(byte));
+                byte = 0;
+            }
+        }
+        if (a_Rect.width() % 8 != 0)
+            a_Rows.append(static_cast<char>(byte));
+    }
+}
+
+void DrawMonoBits(int a_Width, int a_Height, const QByteArray& a_Rows, QPainter& a_Painter,
+                  const QRect& a_Rect, const QColor& a_Colour)
+{
+    if (a_Rows.isEmpty() || a_Height <= 0 || a_Width <= 0)
+        return;
+    const int stride = BytesPerRow(a_Width);
+    a_Painter.save();
+    a_Painter.setPen(a_Colour);
+    for (int y = 0; y < a_Height; ++y) {
+        for (int x = 0; x < a_Width; ++x) {
+            const qsizetype index = qsizetype(y) * stride + x / 8;
+            if (index >= a_Rows.size()) {
+                a_Painter.restore();
+                return;
+            }
+            if (!(static_cast<unsigned char>(a_Rows[index]) & (1u << (x % 8))))
+                continue;
+            const QPoint dot(a_Rect.left() + x, a_Rect.top() + y);
+            if (a_Rect.contains(dot))
+                a_Painter.drawPoint(dot);
+        }
+    }
+    a_Painter.restore();
+}
+
+unsigned char ReverseBits(unsigned char a_Byte)
+{
+    unsigned char out = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (a_Byte & (1u << bit))
+            out |= static_cast<unsigned char>(0x80u >> bit);
+    return out;
+}
+
+void ReverseByteBits(unsigned char* a_Bytes, qsizetype a_Count)
+{
+    for (qsizetype i = 0; i < a_Count; ++i)
+        a_Bytes[i] = ReverseBits(a_Bytes[i]);
+}
+
+void InvertBytes(unsigned char* a_Bytes, qsizetype a_Count)
+{
+    for (qsizetype i = 0; i < a_Count; ++i)
+        a_Bytes[i] = static_cast<unsigned char>(~a_Bytes[i]);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QRect>
+#include <QRgb>
+
+class QImage;
+class QPainter;
+
+// The monochrome pixel format of every glyph and bitmap the panel shows: rows
+// from top to bottom, each BytesPerRow(width) bytes starting on a byte
+// boundary, bit 0 the leftmost dot, 1 = ink.
+
+constexpr int BytesPerRow(int a_Width) { return (a_Width + 7) / 8; }
+
+// TEMPORARY until the shared byte routines land in model/.
+unsigned char ReverseBits(unsigned char a_Byte);
+void ReverseByteBits(unsigned char* a_Bytes, qsizetype a_Count);
+void InvertBytes(unsigned char* a_Bytes, qsizetype a_Count);
+constexpr bool IsVisibleAscii(char16_t a_Code) { return a_Code >= 32 && a_Code <= 126; }
+
+// Empties a_Rows and fills it with the dots of a_Rect in a_Image: a dot is ink
+// where the pixel's colour differs from a_Background. Pixels outside the image
+// read as background. A rectangle less than 1 wide or high gives no bytes.
+void ReadBackBits(const QImage& a_Image, const QRect& a_Rect, QRgb a_Background, QByteArray& a_Rows);
+
+// Paints the ink dots of a bitmap in the pixel format with a_Colour, its top
+// left at a_Rect's top left, clipped to a_Rect; background dots are left as
+// they are. Rows shorter than the format needs simply end the drawing early.
+void DrawMonoBits(int a_Width, int a_Height, const QByteArray& a_Rows, QPainter& a_Painter,
+                  const QRect& a_Rect, const QColor& a_Colour);

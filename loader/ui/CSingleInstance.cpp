@@ -1,0 +1,59 @@
+#include "CSingleInstance.h"
+
+#include <QLocalSocket>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPeerWaitMs = 1000;
+const char kRaiseRequest[] = "raise\n";
+
+} // namespace
+
+CSingleInstance::CSingleInstance(const QString& a_ProgramName, QObject* a_Parent)
+    : QObject(a_Parent), m_ServerName(ServerName(a_ProgramName))
+{
+    // Only the same user may ask us to come to the front.
+    m_Server.setSocketOptions(QLocalServer::UserAccessOption);
+    connect(&m_Server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+}
+
+QString CSingleInstance::ServerName(const QString& a_ProgramName)
+{
+    return QStringLiteral("%1-%2").arg(a_ProgramName).arg(::getuid());
+}
+
+bool CSingleInstance::Claim()
+{
+    if (m_Server.listen(m_ServerName))
+        return true;
+    if (AskRunningCopyToRaise())
+        return false;
+    // Nobody answers: the socket was left by a copy that did not end cleanly.
+    QLocalServer::removeServer(m_ServerName);
+    return m_Server.listen(m_ServerName);
+}
+
+bool CSingleInstance::AskRunningCopyToRaise() const
+{
+    QLocalSocket socket;
+    socket.connectToServer(m_ServerName);
+    if (!socket.waitForConnected(kPeerWaitMs))
+        return false;
+    socket.write(kRaiseRequest);
+    socket.waitForBytesWritten(kPeerWaitMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void CSingleInstance::OnNewConnection()
+{
+    while (QLocalSocket* peer = m_Server.nextPendingConnection()) {
+        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+            if (peer->readAll().contains(kRaiseRequest))
+                emit RaiseRequested();
+        });
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+// Keeps one running copy of a program per user: the first copy listens on a
+// local socket named after the program and the user; a later copy finds it
+// there, asks it to come to the front and gives way.
+class CSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    explicit CSingleInstance(const QString& a_ProgramName, QObject* a_Parent = nullptr);
+
+    // True when this process is now the program's running copy; false when
+    // another copy runs (it has been asked to come to the front).
+    bool Claim();
+    static QString ServerName(const QString& a_ProgramName);
+
+signals:
+    void RaiseRequested();
+
+private:
+    bool AskRunningCopyToRaise() const;
+    void OnNewConnection();
+
+    QString m_ServerName;
+    QLocalServer m_Server;
+};

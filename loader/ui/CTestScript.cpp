@@ -1,0 +1,42 @@
+#include "CTestScript.h"
+
+#include "CLoaderDlg.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTimer>
+
+CTestScript::CTestScript(CLoaderDlg& a_Dialog, QStringList a_Steps)
+    : QObject(&a_Dialog), m_Dialog(a_Dialog), m_Steps(std::move(a_Steps))
+{
+    connect(&m_Dialog, &CLoaderDlg::DownloadFinished, this, &CTestScript::RunNextStep, Qt::QueuedConnection);
+}
+
+CTestScript* CTestScript::FromEnvironment(CLoaderDlg& a_Dialog)
+{
+    const QString script = qEnvironmentVariable("KM510_TEST_SCRIPT");
+    if (script.isEmpty())
+        return nullptr;
+    return new CTestScript(a_Dialog, script.split(QLatin1Char(','), Qt::SkipEmptyParts));
+}
+
+void CTestScript::Start()
+{
+    QTimer::singleShot(0, this, &CTestScript::RunNextStep);
+}
+
+void CTestScript::RunNextStep()
+{
+    while (!m_Steps.isEmpty()) {
+        const QString step = m_Steps.takeFirst().trimmed();
+        if (step == QLatin1String("force")) {
+            m_Dialog.ForceUpdateBox()->setChecked(true);
+        } else if (step == QLatin1String("download")) {
+            m_Dialog.DownloadButton()->click();
+            return;
+        } else if (step == QLatin1String("close")) {
+            m_Dialog.close();
+            return;
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// Rendering and compile throughput of the monochrome text engine.
+#include "CGlyphBitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <iconv.h>
+
+namespace {
+
+// The 6,763 characters of GB2312 levels 1 and 2 (rows 0xB0-0xF7), in code
+// order, decoded with the C library's converter.
+QString Gb2312Hanzi()
+{
+    QString out;
+    iconv_t converter = iconv_open("UTF-16LE", "GB2312");
+    if (converter == iconv_t(-1))
+        return out;
+    for (int high = 0xB0; high <= 0xF7; ++high) {
+        for (int low = 0xA1; low <= 0xFE; ++low) {
+            char in[2] = {char(high), char(low)};
+            char16_t decoded[2] = {};
+            char* inPtr = in;
+            char* outPtr = reinterpret_cast<char*>(decoded);
+            size_t inLeft = 2;
+            size_t outLeft = sizeof decoded;
+            if (iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && outLeft == 2)
+                out.append(QChar(decoded[0]));
+            iconv(converter, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(converter);
+    return out;
+}
+
+void RenderGb2312At16Dots(benchmark::State& a_State)
+{
+    const QString hanzi = Gb2312Hanzi();
+    if (hanzi.size() != 6763) {
+        a_State.SkipWithError("GB2312 conversion is not available");
+        return;
+    }
+    const QString face = QStringLiteral("宋体");
+    qint64 bytes = 0;
+    for (auto _ : a_State) {
+        for (QChar c : hanzi) {
+            CGlyphBitmap glyph;
+            glyph.CreateFromFont(face, 16, c);
+            bytes += glyph.GetTotalBytes();
+        }
+    }
+    a_State.SetItemsProcessed(a_State.iterations() * hanzi.size());
+    a_State.counters["glyph_bytes"] = double(bytes) / double(a_State.iterations());
+}
+BENCHMARK(RenderGb2312At16Dots)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -169,28 +169,40 @@ MINI_FONT = {
     "-": ["...", "...", "###", "...", "..."],
     ".": ["...", "...", "...", "...", ".#."],
     "/": ["..#", "..#", ".#.", "#..", "#.."],
-    "\u2190": [".#.", "#..", "###", "#..", ".#."],  # left arrow
-    "\u2192": [".#.", "..#", "###", "..#", ".#."],  # right arrow
-    "\u2191": [".#.", "###", "#.#", ".#.", ".#."],  # up arrow
-    "\u2193": [".#.", ".#.", "#.#", "###", ".#."],  # down arrow
 }
-ARROW_WORDS = {"LEFT": "\u2190", "RIGHT": "\u2192", "UP": "\u2191", "DOWN": "\u2193"}
+# Key names drawn as an arrow: the focus keys up and down, the screen keys
+# previous and next.
+ARROW_WORDS = {"LEFT": "<", "RIGHT": ">", "UP": "^", "DOWN": "v", "PREV": "<", "NEXT": ">"}
+ARROWS = "<>^v"
 
 
 def key_label(code, name):
-    """The characters of a key's name that the mini font can draw."""
+    """An arrow for the arrow keys, else the characters of the key's name that
+    the mini font can draw, else the key code."""
     word = (name or "").strip().upper()
-    word = ARROW_WORDS.get(word, word)
+    if word in ARROW_WORDS:
+        return ARROW_WORDS[word]
     label = "".join(ch for ch in word if ch in MINI_FONT)
     return label or str(code)
 
 
+def label_candidates(label):
+    """The label, then (for names such as F10) its number alone, then ever
+    shorter heads of it."""
+    yield label
+    digits = label.lstrip("ABCDEFGHIJKLMNOPQRSTUVWXYZ")
+    if digits and digits != label:
+        yield digits
+    for n in range(len(label) - 1, 0, -1):
+        yield label[:n]
+
+
 def fit_label(label, inner):
-    """The longest head of the label and the largest scale that fit a square
-    inner area; glyphs are 3 x 5 dots with one dot between them, and at scale
-    1 a label may drop the gaps to fit."""
-    for n in range(len(label), 0, -1):
-        text = label[:n]
+    """The first candidate and the largest scale that fit a square inner area;
+    glyphs are 3 x 5 dots with one dot between them, and at scale 1 a label
+    may drop the gaps to fit."""
+    for text in label_candidates(label):
+        n = len(text)
         for gap in (1, 0):
             width = 3 * n + gap * (n - 1)
             scale = min(inner // width, inner // 5)
@@ -199,7 +211,25 @@ def fit_label(label, inner):
     return label[:1], 1, 0
 
 
+def draw_arrow(c, arrow, x0, y0, w, h, ink):
+    """A solid triangle pointing left, right, up or down, centred in the area."""
+    span = max(3, (min(w, h) * 3 // 5) | 1)   # odd, so the tip is one dot
+    depth = (span + 1) // 2
+    for i in range(depth):
+        half = i if arrow in "<^" else depth - 1 - i
+        for j in range(span // 2 - half, span // 2 + half + 1):
+            along = x0 + (w - depth) // 2 + i
+            across = y0 + (h - span) // 2 + j
+            if arrow in "<>":
+                c.set(along, across, ink)
+            else:
+                c.set(x0 + (w - span) // 2 + j, y0 + (h - depth) // 2 + i, ink)
+
+
 def draw_label(c, label, x0, y0, w, h, ink):
+    if label in ARROWS:
+        draw_arrow(c, label, x0, y0, w, h, ink)
+        return
     text, scale, gap = fit_label(label, min(w, h))
     tw = (3 * len(text) + gap * (len(text) - 1)) * scale
     th = 5 * scale

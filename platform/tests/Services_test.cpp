@@ -1,0 +1,100 @@
+#include "AppDir.h"
+#include "CProjectLock.h"
+#include "MessageSink.h"
+#include "StringTable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+TEST(MessageSink, RecordsAndAnswersInOrder)
+{
+    CRecordingMessageSink sink;
+    CScopedMessageSink bound(&sink);
+    sink.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(ShowMessage(QStringLiteral("a"), MsgButtons::YesNoCancel, MsgIcon::Question,
+                          QStringLiteral("cap")),
+              MsgAnswer::No);
+    EXPECT_EQ(ShowMessage(QStringLiteral("b"), MsgButtons::YesNo), MsgAnswer::Yes);
+    ASSERT_EQ(sink.m_Messages.size(), 2);
+    EXPECT_EQ(sink.m_Messages[0].m_Caption, QStringLiteral("cap"));
+    EXPECT_EQ(sink.m_Messages[0].m_Icon, MsgIcon::Question);
+    EXPECT_EQ(sink.Texts(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST(MessageSink, ScopedBindingRestoresThePreviousSink)
+{
+    CRecordingMessageSink outer, inner;
+    CScopedMessageSink bindOuter(&outer);
+    {
+        CScopedMessageSink bindInner(&inner);
+        ShowMessage(QStringLiteral("inner"));
+    }
+    ShowMessage(QStringLiteral("outer"));
+    EXPECT_EQ(inner.Texts(), QStringList{QStringLiteral("inner")});
+    EXPECT_EQ(outer.Texts(), QStringList{QStringLiteral("outer")});
+}
+
+TEST(StringTable, KnownAndUnknownIds)
+{
+    EXPECT_EQ(ResString(IDS_OPEN_PROJECT_FAILED), QStringLiteral("打开工程失败"));
+    EXPECT_EQ(ResString(61240), QStringLiteral("每页只允许放置4个趋势图!"));
+    EXPECT_TRUE(ResString(1).isEmpty());
+}
+
+TEST(AppDir, OverrideThenEnvironmentThenExecutable)
+{
+    const QByteArray savedEnv = qgetenv("KM510_APP_DIR");
+    qputenv("KM510_APP_DIR", "/opt/km510/bin/");
+    SetAppDirOverride(QStringLiteral("/tmp/override"));
+    EXPECT_EQ(GetAppDir(), QStringLiteral("/tmp/override"));
+    EXPECT_EQ(GetAppDir(true), QStringLiteral("/tmp/override/"));
+    SetAppDirOverride(QString());
+    EXPECT_EQ(GetAppDir(), QStringLiteral("/opt/km510/bin"));
+    qunsetenv("KM510_APP_DIR");
+    EXPECT_TRUE(QFile::exists(GetAppDir(true) + QStringLiteral("platform_Services_test")));
+    if (!savedEnv.isNull())
+        qputenv("KM510_APP_DIR", savedEnv);
+}
+
+TEST(ProjectLock, OneHolderPerProjectFile)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("a.HPX"));
+    QFile(project).open(QIODevice::WriteOnly);
+    QDir(dir.path()).mkdir(QStringLiteral("sub"));
+    const QString sameFile = dir.path() + QStringLiteral("/sub/../a.HPX");
+    const QString locks = dir.filePath(QStringLiteral("locks"));
+
+    CProjectLock first(locks), second(locks);
+    ASSERT_TRUE(first.Acquire(project));
+    EXPECT_TRUE(first.IsHeld());
+    EXPECT_FALSE(second.Acquire(sameFile));
+    EXPECT_TRUE(second.Acquire(dir.filePath(QStringLiteral("b.HPX"))));
+    first.Release();
+    EXPECT_FALSE(first.IsHeld());
+    EXPECT_TRUE(second.Acquire(sameFile)); // releases b.HPX, takes a.HPX
+    EXPECT_TRUE(first.Acquire(dir.filePath(QStringLiteral("b.HPX"))));
+    EXPECT_EQ(second.LockedPath(), CProjectLock::LockKey(project));
+}
+
+TEST(ProjectLock, ReleasedWhenTheHolderGoes)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("a.HPX"));
+    const QString locks = dir.filePath(QStringLiteral("locks"));
+    {
+        CProjectLock holder(locks);
+        ASSERT_TRUE(holder.Acquire(project));
+    }
+    CProjectLock next(locks);
+    EXPECT_TRUE(next.Acquire(project));
+}
+
+} // namespace

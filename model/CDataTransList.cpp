@@ -1,0 +1,46 @@
+#include "CDataTransList.h"
+
+#include "CArchive.h"
+
+namespace {
+constexpr DWORD kDataTransListVersion = 2;
+// The smallest item record: its version field.
+constexpr quint64 kMinItemBytes = 4;
+}
+
+void CDataTransList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kDataTransListVersion << static_cast<DWORD>(m_Items.size());
+        for (CDataTransItem& item : m_Items)
+            item.Serialize(ar);
+        return;
+    }
+    DWORD version = 0;
+    DWORD count = 0;
+    ar >> version >> count;
+    ar.RequireBytes(count, kMinItemBytes);
+    for (DWORD i = 0; i < count; ++i) {
+        CDataTransItem item;
+        item.Serialize(ar);
+        m_Items.append(item);
+    }
+}
+
+void CDataTransList::SwapPorts(int a_PortA, int a_PortB)
+{
+    for (CDataTransItem& item : m_Items) {
+        item.m_TriggerAddr.SwapPort(a_PortA, a_PortB);
+        item.m_SourceAddr.SwapPort(a_PortA, a_PortB);
+        item.m_DestAddr.SwapPort(a_PortA, a_PortB);
+    }
+}
+
+void CDataTransList::RevalidateAddresses()
+{
+    for (CDataTransItem& item : m_Items) {
+        item.m_TriggerAddr.RevalidatePort();
+        item.m_SourceAddr.RevalidatePort();
+        item.m_DestAddr.RevalidatePort();
+    }
+}

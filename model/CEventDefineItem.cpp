@@ -1,0 +1,25 @@
+#include "CEventDefineItem.h"
+
+#include "CArchive.h"
+
+namespace {
+constexpr DWORD kEventItemVersion = 1;
+}
+
+CEventDefineItem::CEventDefineItem()
+{
+    m_Addr.Init(CAddr::Bit, 0);
+}
+
+void CEventDefineItem::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << kEventItemVersion << m_Flags << m_Value << m_Range << m_UpperLimit << m_LowerLimit
+           << m_BuzzerSeconds << m_Message;
+    } else {
+        DWORD version = 0;
+        ar >> version >> m_Flags >> m_Value >> m_Range >> m_UpperLimit >> m_LowerLimit >> m_BuzzerSeconds
+           >> m_Message;
+    }
+    m_Addr.Serialize(ar);
+}

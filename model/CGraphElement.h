@@ -1,0 +1,103 @@
+#pragma once
+
+#include "CObject.h"
+#include "CRect.h"
+#include "CXmlPersist.h"
+
+#include <QPoint>
+#include <QString>
+
+// Element type codes, written into the image per element.
+enum ElementType : quint32 {
+    ElementLamp = 0,
+    ElementFunctionKey = 1,
+    ElementStaticText = 2,
+    ElementDynamicText = 3,
+    ElementRegister = 4,
+    ElementBar = 5,
+    ElementTrend = 6,
+    ElementPicture = 7,
+    ElementCache = 8, // no element class has this code
+    ElementAscii = 9,
+    ElementEventList = 10,
+    ElementTypeCount = 11,
+};
+
+// Name prefixes of new elements' default names, by type code.
+extern const char16_t* const ElementNamePrefixes[ElementTypeCount];
+// The prefix of a type; empty for a code outside the table.
+QString ElementNamePrefix(quint32 a_Type);
+
+constexpr quint32 kNoFocus = 0xFFFF;
+constexpr quint16 kUnnumbered = 0xFFFF;
+
+// Base of every display element: number, name, type, rectangle in panel dots,
+// double-size and reverse flags, focus number. A frame owns its elements.
+class CGraphElement : public CObject, public CXmlPersist
+{
+    DECLARE_SERIAL(CGraphElement)
+
+public:
+    CGraphElement() = default;
+
+    void Serialize(CArchive& ar) override;
+
+    // A new element of the same class made equal by CopyFrom; the base class
+    // makes none.
+    virtual CGraphElement* Clone() const;
+    // Copies name, rectangle, attribute words, double size, reverse and type;
+    // not the number, the focus number or the selected flag.
+    virtual void CopyFrom(const CGraphElement& a_Source);
+
+    virtual void SetPos(const QPoint& a_Point);
+    // True for a point inside the rectangle grown by 1 dot on every side, the
+    // grown right and bottom edges excluded.
+    virtual bool HitTest(const QPoint& a_Point) const;
+    virtual void RevalidateAddresses();
+    virtual void SwapPorts(int a_PortA, int a_PortB);
+    // Resize handles: 1 top, 2 right, 3 bottom, 4 left, 0 none.
+    virtual int HitTestHandle(const QPoint& a_Point);
+    virtual int GetActiveHandle() const;
+    virtual void ResizeByHandle(int a_Handle, const QPoint& a_Offset);
+    virtual quint32 GetFocusNumber() const;
+    virtual void SetFocusNumber(quint32 a_Number);
+
+    quint16 GetID() const { return m_ID; }
+    // Sets the number and renames the element to its type's prefix and the
+    // number; the type must be set first.
+    void SetID(quint16 a_ID);
+    QString GetName() const { return m_Name; }
+    void SetName(const QString& a_Name) { m_Name = a_Name; }
+    quint32 GetType() const { return m_Type; }
+    void SetType(quint32 a_Type) { m_Type = a_Type; }
+
+    qint32 GetLeft() const { return m_Left; }
+    qint32 GetTop() const { return m_Top; }
+    qint32 GetWidth() const { return m_Width; }
+    qint32 GetHeight() const { return m_Height; }
+    void SetLeft(qint32 a_Value) { m_Left = a_Value; }
+    void SetTop(qint32 a_Value) { m_Top = a_Value; }
+    void SetWidth(qint32 a_Value) { m_Width = a_Value; }
+    void SetHeight(qint32 a_Value) { m_Height = a_Value; }
+    CRect GetRect() const;
+    void SetRect(const CRect& a_Rect);
+    // The rectangle in canvas pixels (2 per dot).
+    CRect GetDisplayRect() const;
+
+    quint32 IsReverse() const { return m_Reverse; }
+    void SetReverse(quint32 a_Reverse) { m_Reverse = a_Reverse; }
+
+    quint16 m_ID = kUnnumbered;
+    qint32 m_Left = 0;
+    qint32 m_Top = 0;
+    qint32 m_Width = 0;
+    qint32 m_Height = 0;
+    quint32 m_Attr1 = 0;
+    quint32 m_Attr2 = 0;
+    quint32 m_DoubleSize = 0;
+    quint32 m_Reverse = 0;
+    QString m_Name;
+    quint32 m_Type = 0;
+    quint32 m_FocusNumber = kNoFocus;
+    quint32 m_Selected = 0;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "COwnedObList.h"
+#include "CSingleColorBitmapLibItem.h"
+
+class CArchive;
+
+// The project's library of 1-bit pictures, shared by number. Writing it
+// leaves out (and deletes) the pictures that no element counted.
+class CSingleColorBitmapLib
+{
+public:
+    CSingleColorBitmapLib() = default;
+    CSingleColorBitmapLib(const CSingleColorBitmapLib&) = delete;
+    CSingleColorBitmapLib& operator=(const CSingleColorBitmapLib&) = delete;
+    virtual ~CSingleColorBitmapLib() = default;
+
+    // Takes a new item: when an identical picture is listed the new item is
+    // deleted, a_Item set to null and the listed id given; otherwise the item
+    // gets the lowest free id and the library owns it.
+    quint32 AddItem(CSingleColorBitmapLibItem*& a_Item);
+    CSingleColorBitmapLibItem* FindItem(quint32 a_Id) const;
+    CSingleColorBitmapLibItem* AddRef(quint32 a_Id);
+    void ResetRefCounts();
+    quint32 GetWidth(quint32 a_Id) const;
+    quint32 GetHeight(quint32 a_Id) const;
+
+    void Serialize(CArchive& ar);
+
+    CTypedObList<CSingleColorBitmapLibItem> m_SingleColorBitmapList;
+
+private:
+    quint32 FindIdentical(const CSingleColorBitmapLibItem& a_Item) const;
+    quint32 NextFreeId() const;
+    void DropUnreferenced();
+};

@@ -1,0 +1,3 @@
+#include "OldProjectImport.h"
+
+int g_OldProjectImported = 0;

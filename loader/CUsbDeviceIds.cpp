@@ -11,7 +11,8 @@ namespace {
 
 bool ParseHex16(const QString& a_Text, quint16& a_Value)
 {
-    if (a_Text.isEmpty() || a_Text.size() > 4)
+    static const QRegularExpression digits(QStringLiteral("^[0-9A-Fa-f]{1,4}$"));
+    if (!digits.match(a_Text).hasMatch())
         return false;
     bool ok = false;
     const uint value = a_Text.toUInt(&ok, 16);

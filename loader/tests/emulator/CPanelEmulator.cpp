@@ -96,6 +96,12 @@ void CPanelEmulator::SetVersion(quint16 a_Version)
     m_Version = a_Version;
 }
 
+void CPanelEmulator::SetModeAfterFirmware(quint8 a_Mode)
+{
+    std::lock_guard lock(m_Mutex);
+    m_ModeAfterFirmware = a_Mode;
+}
+
 void CPanelEmulator::AddFault(int a_ReplyNumber, EmulatorFault a_Fault)
 {
     std::lock_guard lock(m_Mutex);
@@ -287,7 +293,7 @@ QByteArray CPanelEmulator::AnswerEnd(bool& a_Restart)
     if (status == StatusDone) {
         m_Parts.append(part);
         if (part.m_Type == 1) {
-            m_ModeAfterRestart = 1;
+            m_ModeAfterRestart = m_ModeAfterFirmware;
             m_VersionAfterRestart = part.m_Tag;
             a_Restart = true;
         }

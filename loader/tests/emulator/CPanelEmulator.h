@@ -48,6 +48,9 @@ public:
     void SetModel(quint16 a_Model);
     void SetVersion(quint16 a_Version);
     void AddFault(int a_ReplyNumber, EmulatorFault a_Fault);
+    // The mode the panel comes back in after a firmware part (1 unless the
+    // new firmware does not start).
+    void SetModeAfterFirmware(quint8 a_Mode);
 
     PanelReply Handle(const QByteArray& a_Request);
     // The restart is over: the panel runs in its new mode.
@@ -85,6 +88,7 @@ private:
     quint16 m_Model = 1;
     quint16 m_Version = 1;
     bool m_DownloadMode = false;
+    quint8 m_ModeAfterFirmware = 1;
     quint8 m_ModeAfterRestart = 1;
     quint16 m_VersionAfterRestart = 1;
     OpenPart m_Open;

@@ -69,6 +69,8 @@ int main(int argc, char** argv)
         {QStringLiteral("mode"), QStringLiteral("0 boot loader, 1 application."), QStringLiteral("n"), "1"},
         {QStringLiteral("model"), QStringLiteral("Hardware model."), QStringLiteral("n"), "1"},
         {QStringLiteral("version"), QStringLiteral("Firmware version."), QStringLiteral("n"), "1"},
+        {QStringLiteral("mode-after-firmware"), QStringLiteral("Mode after a firmware part."), QStringLiteral("n"),
+         "1"},
         {QStringLiteral("restart-ms"), QStringLiteral("Time away while restarting."), QStringLiteral("ms"), "200"},
         {QStringLiteral("fault"), QStringLiteral("<reply>:<kind>[:<value>], repeatable."), QStringLiteral("spec")},
     });
@@ -78,6 +80,7 @@ int main(int argc, char** argv)
     panel.SetMode(quint8(parser.value(QStringLiteral("mode")).toUInt()));
     panel.SetModel(quint16(parser.value(QStringLiteral("model")).toUInt(nullptr, 0)));
     panel.SetVersion(quint16(parser.value(QStringLiteral("version")).toUInt()));
+    panel.SetModeAfterFirmware(quint8(parser.value(QStringLiteral("mode-after-firmware")).toUInt()));
     if (!AddFaults(panel, parser.values(QStringLiteral("fault")))) {
         std::fputs("bad --fault\n", stderr);
         return 2;

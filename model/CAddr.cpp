@@ -5,6 +5,7 @@
 #include "CPLCDefine.h"
 #include "CPortCan.h"
 #include "CPortCom.h"
+#include "CWX700Project.h"
 #include "MessageSink.h"
 #include "PortPlcDefines.h"
 
@@ -64,9 +65,15 @@ int UnitBits(int a_UnitCode)
 }
 
 // The lowest-numbered used port of the current project (0, 1, 2, then CAN).
-// The project joins the model shortly; until then no project is current.
 qint32 LowestUsedPort()
 {
+    if (!g_CurrentProject)
+        return CAddr::kPanelPort;
+    for (int port = 0; port < CWX700Project::kSerialPortCount; ++port)
+        if (g_CurrentProject->GetPortCom(port)->m_Used)
+            return port;
+    if (g_CurrentProject->GetPortCan()->m_Used)
+        return 3;
     return CAddr::kPanelPort;
 }
 

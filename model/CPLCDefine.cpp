@@ -2,11 +2,20 @@
 
 #include "CXmlDocumentWrapper.h"
 #include "CommuUtils.h"
+#include "DataModeText.h"
 #include "LibraryLimits.h"
 #include "MessageSink.h"
 #include "XmlValues.h"
 
 namespace {
+
+// A register's radix: an unknown text is reported and read as decimal, so the
+// address editor always has a radix to show numbers in.
+int ReadDataMode(const QString& a_Text)
+{
+    const int mode = TransDataMode(a_Text);
+    return mode == kNotSupported ? static_cast<int>(DataModeDec) : mode;
+}
 
 RegisterType ReadRegisterType(const CXmlNodeWrapper& a_Node)
 {
@@ -18,7 +27,7 @@ RegisterType ReadRegisterType(const CXmlNodeWrapper& a_Node)
     const QString subIndexType = a_Node.GetValue(QStringLiteral("SubIndexType"));
     if (!subIndexType.isEmpty()) {
         r.m_HasSubIndex = 1;
-        r.m_SubIndexDataMode = TransDataMode(subIndexType);
+        r.m_SubIndexDataMode = ReadDataMode(subIndexType);
         r.m_SubIndexMin = XmlIntAttribute(a_Node, QStringLiteral("SubIndexMin"));
         r.m_SubIndexMax = XmlIntAttribute(a_Node, QStringLiteral("SubIndexMax"));
     }
@@ -29,14 +38,14 @@ RegisterType ReadRegisterType(const CXmlNodeWrapper& a_Node)
 
     const CXmlNodeWrapper mask = a_Node.FindNode(QStringLiteral("Mask"));
     const CXmlNodeWrapper master = mask.FindNode(QStringLiteral("Master"));
-    r.m_MasterDataMode = TransDataMode(master.GetValue(QStringLiteral("Type")));
+    r.m_MasterDataMode = ReadDataMode(master.GetValue(QStringLiteral("Type")));
     r.m_MasterUnit = TransAddressMode(master.GetValue(QStringLiteral("Mode")));
 
     const CXmlNodeWrapper slave = mask.FindNode(QStringLiteral("Slave"));
     const QString slaveType = slave.GetValue(QStringLiteral("Type")).toUpper();
     if (slaveType != QLatin1String("NONE")) {
         r.m_HasSlave = 1;
-        r.m_SlaveDataMode = TransDataMode(slaveType);
+        r.m_SlaveDataMode = ReadDataMode(slaveType);
         r.m_SlaveLength = XmlIntAttribute(slave, QStringLiteral("Length"));
         r.m_SlaveMin = 0;
         // 2^length - 1 in 64 bits, kept as the 32-bit pattern: length 32 (or

@@ -156,9 +156,8 @@ QString MakeDigitMask(quint32 a_Mode, qint64 a_Max)
     case DataModeHex: base = 16; letter = u'H'; break;
     default: break;
     }
-    // A base below 2 never reaches the maximum: one letter.
     int digits = 1;
-    if (base >= 2 && a_Max > 0) {
+    if (a_Max > 0) {
         const quint64 max = static_cast<quint64>(a_Max);
         for (quint64 power = base; power <= max; power *= base) {
             ++digits;

@@ -117,15 +117,24 @@ private:
     {
         if (!m_Walk.m_Errors.isEmpty())
             return;  // offsets from a broken table lead nowhere useful
-        using SectionWalker = void (Walker::*)(quint32);
-        const SectionWalker walkers[kSectionCount] = {
-            &Walker::WalkSysParam, &Walker::WalkPorts, nullptr, &Walker::WalkFrames,
-            &Walker::WalkChannels, &Walker::WalkEvents, &Walker::WalkTransfers};
         for (quint32 i = 0; i < kSectionCount; ++i) {
-            if (m_Walk.m_Sections[i] == 0 || !walkers[i])
+            if (m_Walk.m_Sections[i] == 0)
                 continue;
             m_Section = SectionRange(i);
-            (this->*walkers[i])(m_Section.m_Begin);
+            WalkSection(i, m_Section.m_Begin);
+        }
+    }
+
+    void WalkSection(quint32 a_Index, quint32 a_Begin)
+    {
+        switch (a_Index) {
+        case 0: WalkSysParam(a_Begin); break;
+        case 1: WalkPorts(a_Begin); break;
+        case 3: WalkFrames(a_Begin); break;
+        case 4: WalkChannels(a_Begin); break;
+        case 5: WalkEvents(a_Begin); break;
+        case 6: WalkTransfers(a_Begin); break;
+        default: break;
         }
     }
 

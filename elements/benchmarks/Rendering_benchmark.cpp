@@ -1,9 +1,13 @@
 // Rendering and compile throughput of the monochrome text engine.
+#include "CByteArray.h"
 #include "CGlyphBitmap.h"
+#include "CompileCaches.h"
+#include "ImageResources.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <iconv.h>
 
@@ -54,5 +58,36 @@ void RenderGb2312At16Dots(benchmark::State& a_State)
     a_State.counters["glyph_bytes"] = double(bytes) / double(a_State.iterations());
 }
 BENCHMARK(RenderGb2312At16Dots)->Unit(benchmark::kMillisecond);
+
+// 1,000 texts of eight characters each, drawn from the GB2312 characters so
+// that they share some glyphs, compiled into a fresh image after the caches
+// are emptied, as every image build does.
+void CompileThousandTexts(benchmark::State& a_State)
+{
+    const QString hanzi = Gb2312Hanzi();
+    if (hanzi.size() != 6763) {
+        a_State.SkipWithError("GB2312 conversion is not available");
+        return;
+    }
+    QStringList texts;
+    for (int i = 0; i < 1000; ++i) {
+        QString text;
+        for (int k = 0; k < 8; ++k)
+            text.append(hanzi[(i * 7 + k * 13) % 1500]);
+        texts.append(text);
+    }
+    const QString face = QStringLiteral("宋体");
+    qsizetype imageSize = 0;
+    for (auto _ : a_State) {
+        ResetCompileCaches();
+        CByteArray image;
+        for (const QString& text : texts)
+            CompileFontText(image, text, face, 16, kFontKindWindows);
+        imageSize = image.GetSize();
+    }
+    a_State.SetItemsProcessed(a_State.iterations() * texts.size());
+    a_State.counters["image_bytes"] = double(imageSize);
+}
+BENCHMARK(CompileThousandTexts)->Unit(benchmark::kMillisecond);
 
 } // namespace

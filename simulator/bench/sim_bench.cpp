@@ -1,0 +1,99 @@
+// Benchmarks of the simulator's hot paths: one main step on a busy screen and
+// the conversion of the LCD into the skin picture.
+#include "ImageWriter.h"
+#include "RtCanvas.h"
+#include "RtHost.h"
+#include "RtLcd.h"
+#include "RtRuntime.h"
+#include "SimSkin.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+struct QuietHost : IRtHost {
+    void Beep() override {}
+    void RequestRepaint() override {}
+};
+
+std::vector<uint8_t> BusyImage()
+{
+    using namespace fixture;
+    const Picture off = Picture::FromArt({"........", ".######.", ".#....#.", ".#....#.", ".######.", "........"});
+    const Picture on = Picture::FromArt({"########", "########", "########", "########", "########", "########"});
+    const Picture glyph = Picture::FromArt({"#####", "#...#", "#####", "#...#", "#...#", "....."});
+    FrameSpec frame;
+    for (int i = 0; i < 48; ++i)
+        frame.elements.push_back(Lamp(8 * (i % 24), 8 * (i / 24), PanelBit(10 + i / 16, i % 16), off, on,
+                                      0x01, 2));
+    for (int i = 0; i < 16; ++i)
+        frame.elements.push_back(StaticText(12 * (i % 8), 24 + 8 * (i / 8), {glyph, glyph}));
+    ImageSpec spec;
+    spec.frames = {frame};
+    return BuildImage(spec);
+}
+
+void BM_StepBusyScreen(benchmark::State& a_State)
+{
+    QuietHost host;
+    CRtRuntime runtime(host);
+    const std::vector<uint8_t> image = BusyImage();
+    runtime.LoadImageBytes(image.data(), image.size());
+    runtime.Start(192, 64);
+    runtime.Step();
+    uint16_t value = 0;
+    for (auto _ : a_State) {
+        // Change every lamp's bit and let the flash period run, so each step
+        // refreshes, invalidates and repaints the screen's elements.
+        runtime.Registers().SetWord(10, int16_t(value));
+        runtime.Registers().SetWord(11, int16_t(~value));
+        runtime.Registers().SetWord(12, int16_t(value));
+        ++value;
+        runtime.AdvanceTicks();
+        runtime.Step();
+    }
+}
+BENCHMARK(BM_StepBusyScreen);
+
+void BM_LcdToSkin(benchmark::State& a_State)
+{
+    // A blank 720 x 380 skin written to a temporary file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("skin.bmp"));
+    const int width = 720, height = 380, rowSize = (width * 24 + 31) / 32 * 4;
+    QByteArray bmp(54 + rowSize * height, '\xE0');
+    auto put32 = [&](int a_At, uint32_t a_V) {
+        for (int i = 0; i < 4; ++i)
+            bmp[a_At + i] = char(a_V >> (8 * i));
+    };
+    bmp[0] = 'B', bmp[1] = 'M';
+    put32(2, uint32_t(bmp.size()));
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, width);
+    put32(22, height);
+    put32(26, 1 | 24 << 16);
+    put32(30, 0);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bmp);
+    file.close();
+    CSimSkin skin;
+    skin.Load(path);
+    CRtCanvas canvas(192, 64);
+    for (int y = 0; y < 64; ++y)
+        canvas.FillSpan(y, y, true, 64);
+    CRtLcd lcd;
+    lcd.InitDescriptor(192, 64);
+    for (auto _ : a_State) {
+        lcd.RenderRgb(canvas, true);
+        skin.PutLcd(lcd, 93, 138);
+        QImage image = skin.ToImage();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_LcdToSkin);
+
+} // namespace

@@ -1,0 +1,9 @@
+#include "SimMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    return RunSimulator(app);
+}

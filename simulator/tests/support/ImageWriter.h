@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Test fixture writer: builds download images record by record in the same
+// layout as the designer's compiler, so runtime tests need no designer code.
+namespace fixture {
+
+using AddrRecord = std::array<uint8_t, 12>;
+
+// A 1-bit picture: rows top-down, (width + 7) / 8 bytes a row, bit 0 leftmost.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rows;
+
+    // From ASCII art, "#" = ink.
+    static Picture FromArt(const std::vector<std::string>& a_Art);
+};
+
+struct ElementSpec {
+    uint8_t type = 0;
+    int left = 0, top = 0, width = 0, height = 0;
+    std::vector<AddrRecord> addresses;
+    uint16_t mode = 0;
+    std::vector<Picture> bitmaps;             // list 0, one per state
+    std::vector<std::vector<Picture>> texts;  // list 2, one glyph row per state
+    std::vector<uint8_t> tail;                // the type's own record tail
+    uint16_t focus = 0xFFFF;
+};
+
+struct FrameSpec {
+    uint16_t number = 1, previous = 1, next = 1;
+    int width = 192, height = 64;
+    std::vector<ElementSpec> elements;
+    // Written in place of the focus list made from the elements, as is.
+    std::vector<uint16_t> rawFocus;
+};
+
+struct SystemSpec {
+    uint32_t flags = 1;
+    uint16_t startFrame = 1, saverFrame = 0, saverMinutes = 3;
+    uint8_t wakeLevel = 0;
+    uint16_t passwordMask = 255;
+    std::array<uint32_t, 8> passwords{7391, 7391, 7391, 7391, 7391, 7391, 7391, 7391};
+    uint16_t passwordFrame = 1;
+    uint16_t plcControl = 0;               // bit 0 screen switch, bit 1 report
+    std::vector<AddrRecord> controlAddresses;
+};
+
+// A port record of 36 bytes with sensible defaults.
+struct PortSpec {
+    uint8_t port = 0;
+    bool slave = false;
+    uint16_t wordsPerRequest = 32, bitsPerRequest = 64;
+    uint8_t wordGap = 4, bitGap = 8, pauseMs = 0, messageSeconds = 0, retries = 3;
+    bool cutOff = false;
+};
+
+AddrRecord PanelWord(uint32_t a_Word, uint16_t a_Count = 1);
+AddrRecord PanelBit(uint32_t a_Word, uint32_t a_Bit, uint16_t a_Count = 1);
+// A PLC address; a_Size 0 for bits, 2 or 4 bytes per element.
+AddrRecord PlcAddress(uint8_t a_Port, uint8_t a_Station, uint8_t a_Area, uint8_t a_Size, uint32_t a_Address,
+                      uint16_t a_Count, uint8_t a_Flags = 0);
+
+ElementSpec Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
+                 uint8_t a_Flags = 0, uint16_t a_Period = 1);
+ElementSpec StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted = false);
+ElementSpec PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
+
+struct ImageSpec {
+    SystemSpec system;
+    std::vector<PortSpec> ports;
+    std::vector<FrameSpec> frames;
+};
+
+class ImageWriter {
+public:
+    std::vector<uint8_t> Build(const ImageSpec& a_Spec);
+
+    uint32_t Size() const { return uint32_t(m_Bytes.size()); }
+    const std::vector<uint8_t>& Data() const { return m_Bytes; }
+    void U8(uint32_t a_Value) { m_Bytes.push_back(uint8_t(a_Value)); }
+    void U16(uint32_t a_Value);
+    void U32(uint32_t a_Value);
+    void Bytes(const uint8_t* a_Data, size_t a_N) { m_Bytes.insert(m_Bytes.end(), a_Data, a_Data + a_N); }
+    void PatchU32(uint32_t a_Offset, uint32_t a_Value);
+    void Align4();
+
+    uint32_t BitmapRecord(const Picture& a_Picture);
+    uint32_t GlyphRecord(const Picture& a_Picture);
+    uint32_t TextRecord(const std::vector<Picture>& a_Glyphs);
+
+private:
+    void WriteSystem(const SystemSpec& a_System);
+    void WritePorts(const std::vector<PortSpec>& a_Ports);
+    void WriteFrames(std::vector<FrameSpec> a_Frames);
+    void WriteFrame(const FrameSpec& a_Frame);
+    void WriteElement(const ElementSpec& a_Element);
+
+    std::vector<uint8_t> m_Bytes;
+};
+
+// Shorthand: one image from a spec.
+std::vector<uint8_t> BuildImage(const ImageSpec& a_Spec);
+
+// The canvas as ASCII art, "#" = ink, one line per row.
+std::string CanvasArt(const uint8_t* a_Bits, int a_Width, int a_Height);
+
+} // namespace fixture

@@ -1,0 +1,144 @@
+#include "SimDlg.h"
+
+#include "SimAboutDlg.h"
+#include "SimStrings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWheelEvent>
+
+CSimDlg::CSimDlg(const SimCommandLine& a_CommandLine, const QString& a_ProgramDir, QWidget* a_Parent)
+    : QWidget(a_Parent, Qt::FramelessWindowHint), m_SkinEntry(GetSkin(a_CommandLine.skin)),
+      m_ImagePath(a_CommandLine.imagePath), m_ProgramDir(a_ProgramDir), m_Runtime(*this)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&m_TickTimer, &QTimer::timeout, this, [this] { m_Runtime.AdvanceTicks(); });
+    connect(&m_StepTimer, &QTimer::timeout, this, [this] { m_Runtime.Step(); });
+}
+
+CSimDlg::~CSimDlg() = default;
+
+bool CSimDlg::Init(QString* a_Message)
+{
+    m_Lcd.InitDescriptor(m_SkinEntry.lcdWidth, m_SkinEntry.lcdHeight);
+    const RtLoadResult loaded = m_Runtime.LoadImageFile(QFile::encodeName(m_ImagePath).toStdString());
+    if (loaded == RtLoadResult::kTooLarge)
+        m_ImageMessage = SimString(kStrImageTooLarge).arg(m_ImagePath).arg(CRtImage::kCapacity);
+    m_Runtime.Start(m_SkinEntry.lcdWidth, m_SkinEntry.lcdHeight);
+    m_TickTimer.start(kTickMs);
+
+    const QString skinPath = QDir(m_ProgramDir).filePath(QString::fromLatin1(m_SkinEntry.fileName));
+    QString why;
+    if (!m_Skin.Load(skinPath, &why)) {
+        if (a_Message)
+            *a_Message = SimString(kStrSkinMissing).arg(QDir::toNativeSeparators(skinPath)) +
+                         QStringLiteral(" (") + why + QLatin1Char(')');
+        return false;
+    }
+    if (m_SkinEntry.flags & SkinEntry::kFlagShaped)
+        setMask(QRegion(m_Skin.WindowShape(), Qt::WindingFill));
+    setFixedSize(m_Skin.Width(), m_Skin.Height());
+    move(200, 200);
+    m_StepTimer.start(kStepMs);
+    m_Running = true;
+    return true;
+}
+
+QImage CSimDlg::ComposeFrame()
+{
+    if (m_Runtime.WindowManager().IsStarted())
+        m_Lcd.RenderRgb(m_Runtime.Lcd(), m_Runtime.System().BacklightOn());
+    m_Skin.PutLcd(m_Lcd, m_SkinEntry.lcdX, m_SkinEntry.lcdY);
+    return m_Skin.ToImage();
+}
+
+void CSimDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, ComposeFrame());
+}
+
+void CSimDlg::mousePressEvent(QMouseEvent* a_Event)
+{
+    if (a_Event->button() == Qt::RightButton) {
+        ShowPopup(a_Event->globalPosition().toPoint());
+        return;
+    }
+    if (a_Event->button() != Qt::LeftButton)
+        return;
+    const QPoint at = a_Event->position().toPoint();
+    const uint32_t bits = HitTestKey(m_SkinEntry, at.x(), at.y());
+    if (bits) {
+        m_Runtime.SetKeyBits(bits);
+        m_MouseMode = kMouseKey;
+        return;
+    }
+    m_DragFrom = a_Event->globalPosition().toPoint();
+    m_MouseMode = kMouseDrag;
+}
+
+void CSimDlg::mouseDoubleClickEvent(QMouseEvent* a_Event) { mousePressEvent(a_Event); }
+
+void CSimDlg::mouseReleaseEvent(QMouseEvent* a_Event)
+{
+    if (a_Event->button() != Qt::LeftButton)
+        return;
+    m_DragFrom = QPoint(-1, -1);
+    m_Runtime.SetKeyBits(0);
+    m_MouseMode = kMouseNone;
+}
+
+void CSimDlg::mouseMoveEvent(QMouseEvent* a_Event)
+{
+    if (m_MouseMode != kMouseDrag)
+        return;
+    const QPoint now = a_Event->globalPosition().toPoint();
+    move(pos() + now - m_DragFrom);
+    m_DragFrom = now;
+}
+
+void CSimDlg::wheelEvent(QWheelEvent* a_Event)
+{
+    if (m_SkinEntry.flags & SkinEntry::kFlagWheel)
+        m_Runtime.AddWheel(a_Event->angleDelta().y() <= 0 ? -1 : 1);
+}
+
+void CSimDlg::keyPressEvent(QKeyEvent* a_Event)
+{
+    switch (a_Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+        Quit();
+        return;
+    default:
+        QWidget::keyPressEvent(a_Event);
+    }
+}
+
+void CSimDlg::ShowPopup(const QPoint& a_GlobalPos)
+{
+    QMenu menu(this);
+    menu.addAction(SimString(kStrAboutMenu), this, [this] { CSimAboutDlg(this).exec(); });
+    menu.addSeparator();
+    menu.addAction(SimString(kStrClose), this, [this] { Quit(); });
+    menu.exec(a_GlobalPos);
+}
+
+void CSimDlg::Quit()
+{
+    m_Running = false;
+    m_StepTimer.stop();
+    m_TickTimer.stop();
+    close();
+}
+
+void CSimDlg::Beep() { QApplication::beep(); }
+
+void CSimDlg::RequestRepaint() { update(); }

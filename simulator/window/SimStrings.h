@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// The simulator's own texts.
+enum SimStringId {
+    kStrAboutMenu = 101,      // system menu item of the about box
+    kStrAboutCaption,
+    kStrAboutVersion,
+    kStrOk,
+    kStrClose,
+    kStrNoUserData,
+    kStrSkinMissing,          // %1: the skin file's path
+    kStrImageTooLarge,        // %1: the image path, %2: the limit in bytes
+};
+
+QString SimString(SimStringId a_Id);

@@ -26,11 +26,12 @@ QString CSingleInstance::ServerName(const QString& a_ProgramName)
 
 bool CSingleInstance::Claim()
 {
-    if (m_Server.listen(m_ServerName))
-        return true;
+    // Asking first matters: a listen with access options replaces an existing
+    // socket file, so it would succeed beside a running copy.
     if (AskRunningCopyToRaise())
         return false;
-    // Nobody answers: the socket was left by a copy that did not end cleanly.
+    // Nobody answers: any socket there was left by a copy that did not end
+    // cleanly.
     QLocalServer::removeServer(m_ServerName);
     return m_Server.listen(m_ServerName);
 }
@@ -50,10 +51,20 @@ bool CSingleInstance::AskRunningCopyToRaise() const
 void CSingleInstance::OnNewConnection()
 {
     while (QLocalSocket* peer = m_Server.nextPendingConnection()) {
-        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-            if (peer->readAll().contains(kRaiseRequest))
+        // The request may have arrived already, or arrive later.
+        const auto readRequest = [this, peer] {
+            m_Requests[peer].append(peer->readAll());
+            if (m_Requests[peer].contains(kRaiseRequest)) {
+                m_Requests.remove(peer);
+                peer->disconnectFromServer();
                 emit RaiseRequested();
+            }
+        };
+        connect(peer, &QLocalSocket::readyRead, this, readRequest);
+        connect(peer, &QLocalSocket::disconnected, this, [this, peer] {
+            m_Requests.remove(peer);
+            peer->deleteLater();
         });
+        readRequest();
     }
 }

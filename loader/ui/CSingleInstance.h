@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -7,6 +9,8 @@
 // Keeps one running copy of a program per user: the first copy listens on a
 // local socket named after the program and the user; a later copy finds it
 // there, asks it to come to the front and gives way.
+class QLocalSocket;
+
 class CSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -26,4 +30,5 @@ private:
 
     QString m_ServerName;
     QLocalServer m_Server;
+    QHash<QObject*, QByteArray> m_Requests;
 };

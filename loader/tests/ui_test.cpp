@@ -1,0 +1,229 @@
+// The dialogs, the labelled progress bar, the command line and the
+// single-instance test, run offscreen against the panel emulator.
+#include "CDownloadWorker.h"
+#include "CEmulatorHarness.h"
+#include "CLabeledProgress.h"
+#include "CLoaderDlg.h"
+#include "CSingleInstance.h"
+#include "CTransferDlg.h"
+#include "LoaderCommandLine.h"
+#include "LoaderTexts.h"
+#include "PackageBuilder.h"
+#include "TestApplication.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+PackageSources SmallSources()
+{
+    PackageSources sources;
+    sources.m_Image = Pattern(300, 1);
+    sources.m_Driver0 = DriverFile(Pattern(20, 0x30));
+    sources.m_Firmware1 = FirmwareFile(5, Pattern(100, 0x70));
+    return sources;
+}
+
+QStringList LoggedIds(const QString& a_Log)
+{
+    QFile file(a_Log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList ids;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty())
+            ids.append(QString::fromUtf8(line.left(line.indexOf('\t'))));
+    return ids;
+}
+
+class Dialogs : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        m_Harness.Panel().SetVersion(5);
+        ASSERT_TRUE(m_Harness.Start());
+        m_Package = m_Harness.FilePath(QStringLiteral("project.zk"));
+        ASSERT_TRUE(WriteFile(m_Package, BuildPackage(SmallSources())));
+        m_Log = m_Harness.FilePath(QStringLiteral("messages.txt"));
+    }
+
+    template <typename Dialog> std::unique_ptr<Dialog> Make()
+    {
+        auto dialog = std::make_unique<Dialog>(QStringLiteral("KM510Loader"), CMessagePresenter({}, m_Log));
+        dialog->Worker().SetPortFactory(m_Harness.Factory());
+        dialog->SetPackagePath(m_Package);
+        dialog->show();
+        return dialog;
+    }
+
+    CEmulatorHarness m_Harness{20};
+    QString m_Package;
+    QString m_Log;
+};
+
+} // namespace
+
+TEST(ProgressLabel, ShowsTextAndWholePercent)
+{
+    const struct {
+        const char* text;
+        double fraction;
+        const char* label;
+    } cases[] = {
+        {"下载GUI:", 0.45, "下载GUI:45%"},
+        {"下载GUI:", 0.0, "下载GUI:"},
+        {"下载GUI:", 0.009, "下载GUI:"},
+        {"下载GUI:", 1.5, "下载GUI:100%"},
+        {"", 0.5, "50%"},
+        {"", 0.0, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProgressLabel(QString::fromUtf8(c.text), c.fraction), QString::fromUtf8(c.label)) << c.label;
+}
+
+TEST(LabeledProgress, StepsThroughAPartAndEndsWithItsDoneText)
+{
+    EnsureApplication();
+    CLabeledProgress bar;
+    bar.resize(300, 20);
+    bar.SetText(QStringLiteral("下载GUI:"));
+    bar.SetRange(0, 20);
+    EXPECT_EQ(bar.SetPos(0), 0);
+    for (int i = 0; i < 9; ++i)
+        bar.StepIt();
+    EXPECT_EQ(bar.Label(), QStringLiteral("下载GUI:45%"));
+    EXPECT_EQ(bar.SetPos(0), 9);
+    bar.SetText(QStringLiteral("烧写GUI成功！"));
+    EXPECT_EQ(bar.Label(), QStringLiteral("烧写GUI成功！"));
+    bar.SetRange(5, 5); // an empty range draws no label
+    EXPECT_EQ(bar.Label(), QString());
+    bar.grab(); // paints without a fault
+}
+
+TEST(LoaderCommandLine, ReadsThePathOnlyWithMoreThanThreeArguments)
+{
+    const struct {
+        QStringList arguments;
+        const char* path;
+        quint32 upload;
+    } cases[] = {
+        {{"KM510Loader"}, "", 0},
+        {{"KM510Loader", "-f", "a.zk"}, "", 0},
+        {{"KM510Loader", "-D", "-f", "a.zk"}, "a.zk", 0},
+        {{"KM510Loader", "-d", "-F", "b c.zk"}, "b c.zk", 0},
+        {{"KM510Loader", "-U", "-f", "a.zk"}, "a.zk", 1},
+        {{"KM510Loader", "-f", "a.zk", "-u"}, "a.zk", 1},
+        {{"KM510Loader", "-D", "-x", "-f"}, "", 0},
+        {{"KM510Loader", "-f", "-D", "x"}, "-D", 0}, // the path is taken whole, then skipped
+        {{"KM510Loader", "--f", "a.zk", "-Df"}, "", 0},
+    };
+    for (const auto& c : cases) {
+        const LoaderCommandLine line = LoaderCommandLine::Parse(c.arguments);
+        EXPECT_EQ(line.m_PackagePath, QString::fromUtf8(c.path)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(line.m_Upload, c.upload) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(Dialogs, TheLoaderDownloadsOnceAndClosesItself)
+{
+    auto dialog = Make<CLoaderDlg>();
+    QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
+    dialog->DownloadButton()->click();
+    EXPECT_FALSE(dialog->DownloadButton()->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
+    EXPECT_EQ(dialog->ExitCode(), 0);
+    EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::DownloadSucceeded)});
+    EXPECT_EQ(m_Harness.Panel().Parts().size(), 2);
+    EXPECT_EQ(dialog->Progress()->Text(), QStringLiteral("烧写驱动(0)成功！"));
+}
+
+TEST_F(Dialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
+{
+    m_Harness.Panel().SetModel(9);
+    auto dialog = Make<CLoaderDlg>();
+    QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->ExitCode(), 1);
+    EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::UnknownModel)});
+}
+
+TEST_F(Dialogs, TheTransferToolStaysOpenForTheNextDownload)
+{
+    auto dialog = Make<CTransferDlg>();
+    EXPECT_EQ(dialog->PathBox()->text(), m_Package);
+    EXPECT_TRUE(dialog->PathBox()->isReadOnly());
+    QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
+    for (int run = 1; run <= 2; ++run) {
+        dialog->DownloadButton()->click();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == run; }, 10000));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
+    }
+    EXPECT_EQ(m_Harness.Panel().Parts().size(), 4);
+    EXPECT_EQ(LoggedIds(m_Log).size(), 2);
+}
+
+TEST_F(Dialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
+{
+    auto dialog = Make<CTransferDlg>();
+    dialog->SetPackagePath(QString());
+    QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::OpenFileFailed)});
+}
+
+TEST_F(Dialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
+{
+    // The panel restarts into its boot loader and stays away, so the download
+    // sits in the reconnect wait when the dialog is closed.
+    m_Harness.Panel().SetVersion(1);
+    CEmulatorHarness absent(60000);
+    absent.Panel().SetVersion(1);
+    ASSERT_TRUE(absent.Start());
+    auto dialog = Make<CLoaderDlg>();
+    dialog->Worker().SetPortFactory(absent.Factory());
+    dialog->DownloadButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return absent.Panel().Events().contains(QStringLiteral("boot-mode")); },
+                                10000));
+    QTest::qWait(100);
+    QElapsedTimer timer;
+    timer.start();
+    dialog->close();
+    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_FALSE(dialog->Worker().IsRunning());
+    QTest::qWait(50);
+    EXPECT_TRUE(LoggedIds(m_Log).isEmpty());
+}
+
+TEST(SingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
+{
+    EnsureApplication();
+    const QString program = QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128);
+    auto first = std::make_unique<CSingleInstance>(program);
+    ASSERT_TRUE(first->Claim());
+    QSignalSpy raised(first.get(), &CSingleInstance::RaiseRequested);
+    CSingleInstance second(program);
+    EXPECT_FALSE(second.Claim());
+    EXPECT_TRUE(raised.wait(2000));
+    // Another program's copy does not count.
+    CSingleInstance other(program + QStringLiteral("-other"));
+    EXPECT_TRUE(other.Claim());
+    first.reset();
+    CSingleInstance third(program);
+    EXPECT_TRUE(third.Claim());
+}

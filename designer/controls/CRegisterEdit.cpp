@@ -1,0 +1,102 @@
+#include "CRegisterEdit.h"
+
+#include "EditChange.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+bool IsDigit(QChar a_Char)
+{
+    return a_Char >= u'0' && a_Char <= u'9';
+}
+
+} // namespace
+
+CRegisterEdit::CRegisterEdit(QWidget* a_Parent)
+    : QLineEdit(a_Parent)
+{
+}
+
+bool CRegisterEdit::AcceptsChar(QChar a_Char, int a_Caret) const
+{
+    const qsizetype point = m_Text.indexOf(u'.');
+    if (IsDigit(a_Char))
+        return point < 0 || a_Caret <= point || m_Text.size() - point - 1 < m_MaxDecimals;
+    if (m_DigitsOnly)
+        return false;
+    if (a_Char == u'-')
+        return a_Caret == 0 && !m_Text.startsWith(u'-');
+    if (a_Char == u'.') {
+        return m_MaxDecimals != 0 && point < 0 && a_Caret != 0
+               && !(a_Caret == 1 && m_Text.startsWith(u'-'));
+    }
+    return false;
+}
+
+bool CRegisterEdit::IsWellFormed(const QString& a_Text) const
+{
+    qsizetype i = 0;
+    if (!m_DigitsOnly && a_Text.startsWith(u'-'))
+        ++i;
+    const qsizetype digitsStart = i;
+    while (i < a_Text.size() && IsDigit(a_Text[i]))
+        ++i;
+    if (i == a_Text.size())
+        return true;
+    if (m_DigitsOnly || m_MaxDecimals == 0 || a_Text[i] != u'.' || i == digitsStart)
+        return false;
+    const qsizetype decimals = a_Text.size() - i - 1;
+    for (qsizetype k = i + 1; k < a_Text.size(); ++k) {
+        if (!IsDigit(a_Text[k]))
+            return false;
+    }
+    return decimals <= m_MaxDecimals;
+}
+
+template <typename Edit> void CRegisterEdit::CheckedEdit(Edit&& a_Edit)
+{
+    const QString before = text();
+    const int cursor = cursorPosition();
+    a_Edit();
+    if (!InsertedText(before, text()).isEmpty() && !IsWellFormed(text())) {
+        setText(before);
+        setCursorPosition(cursor);
+    }
+}
+
+void CRegisterEdit::keyPressEvent(QKeyEvent* a_Event)
+{
+    const QString typed = a_Event->text();
+    if (typed.isEmpty() || a_Event->key() == Qt::Key_Backspace || IsDialogKey(a_Event)) {
+        // Editing keys without text (Delete, Shift+Insert, ...) still change the text.
+        CheckedEdit([&] { QLineEdit::keyPressEvent(a_Event); });
+        return;
+    }
+    m_Text = text();
+    if (IsControlCharacter(a_Event) || typed.size() != 1 || !AcceptsChar(typed[0], cursorPosition())) {
+        a_Event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(a_Event);
+}
+
+void CRegisterEdit::inputMethodEvent(QInputMethodEvent* a_Event)
+{
+    CheckedEdit([&] { QLineEdit::inputMethodEvent(a_Event); });
+}
+
+void CRegisterEdit::dropEvent(QDropEvent* a_Event)
+{
+    CheckedEdit([&] { QLineEdit::dropEvent(a_Event); });
+}
+
+void CRegisterEdit::contextMenuEvent(QContextMenuEvent* a_Event)
+{
+    CheckedEdit([&] { QLineEdit::contextMenuEvent(a_Event); });
+}
+
+void CRegisterEdit::mouseReleaseEvent(QMouseEvent* a_Event)
+{
+    CheckedEdit([&] { QLineEdit::mouseReleaseEvent(a_Event); });
+}

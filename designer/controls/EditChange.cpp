@@ -1,0 +1,43 @@
+#include "EditChange.h"
+
+#include <QKeyEvent>
+
+QString InsertedText(const QString& a_Before, const QString& a_After)
+{
+    qsizetype prefix = 0;
+    const qsizetype shorter = qMin(a_Before.size(), a_After.size());
+    while (prefix < shorter && a_Before[prefix] == a_After[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+           && a_Before[a_Before.size() - 1 - suffix] == a_After[a_After.size() - 1 - suffix])
+        ++suffix;
+    return a_After.mid(prefix, a_After.size() - prefix - suffix);
+}
+
+bool IsDialogKey(const QKeyEvent* a_Event)
+{
+    switch (a_Event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsControlCharacter(const QKeyEvent* a_Event)
+{
+    if (a_Event->text().isEmpty())
+        return false;
+    if ((a_Event->modifiers() & Qt::ControlModifier) && !(a_Event->modifiers() & Qt::AltModifier))
+        return true;
+    for (QChar c : a_Event->text()) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}

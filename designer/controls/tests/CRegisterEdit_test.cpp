@@ -1,0 +1,91 @@
+#include "CRegisterEdit.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+namespace {
+
+struct RegisterCase
+{
+    const char* m_What;
+    int m_MaxDecimals;
+    bool m_DigitsOnly;
+    const char* m_Start;  // text before the keys
+    int m_Caret;          // caret position before the keys
+    const char* m_Keys;
+    const char* m_Text;
+};
+
+const RegisterCase kCases[] = {
+    {"third decimal at the end is dropped", 2, false, "1.25", 4, "7", "1.25"},
+    {"digit before the point is accepted", 2, false, "1.25", 1, "7", "17.25"},
+    {"digit right before the point", 2, false, "1.25", 0, "3", "31.25"},
+    {"decimals up to the limit", 2, false, "1.", 2, "56", "1.56"},
+    {"point refused at the very start", 2, false, "12", 0, ".", "12"},
+    {"point refused after a leading minus", 2, false, "-12", 1, ".", "-12"},
+    {"point after a digit", 2, false, "12", 1, ".", "1.2"},
+    {"only one point", 2, false, "1.2", 3, ".", "1.2"},
+    {"no point with 0 decimals", 0, false, "12", 2, ".", "12"},
+    {"minus only at the start", 2, false, "12", 0, "-", "-12"},
+    {"minus elsewhere refused", 2, false, "12", 1, "-", "12"},
+    {"only one minus", 2, false, "-12", 0, "-", "-12"},
+    {"letters refused", 2, false, "12", 2, "a+ ", "12"},
+    {"digits only: no sign", 2, true, "12", 0, "-", "12"},
+    {"digits only: no point", 2, true, "12", 2, ".", "12"},
+    {"digits only: digits", 2, true, "12", 2, "34", "1234"},
+};
+
+TEST(CRegisterEdit, KeystrokesByCaretPlace)
+{
+    for (const RegisterCase& c : kCases) {
+        SCOPED_TRACE(c.m_What);
+        CRegisterEdit edit;
+        edit.SetMaxDecimals(c.m_MaxDecimals);
+        edit.SetDigitsOnly(c.m_DigitsOnly);
+        edit.setText(c.m_Start);
+        edit.setCursorPosition(c.m_Caret);
+        QTest::keyClicks(&edit, c.m_Keys);
+        EXPECT_EQ(edit.text(), c.m_Text);
+    }
+}
+
+TEST(CRegisterEdit, DeletingAlwaysPasses)
+{
+    CRegisterEdit edit;
+    edit.SetMaxDecimals(2);
+    edit.setText("-1.5");
+    edit.setCursorPosition(2);
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), "-.5");
+}
+
+TEST(CRegisterEdit, PastedTextMustLeaveAWellFormedNumber)
+{
+    const struct { int m_MaxDecimals; bool m_DigitsOnly; const char* m_Start; const char* m_Pasted; const char* m_Text; } cases[] = {
+        {2, false, "1", "2.5", "12.5"},
+        {2, false, "1", ".255", "1"},
+        {2, false, "1", "x", "1"},
+        {2, false, "", "-3.14", "-3.14"},
+        {2, false, "", ".5", ""},
+        {0, false, "1", ".5", "1"},
+        {2, true, "1", "-2", "1"},
+        {2, true, "1", "23", "123"},
+    };
+    for (const auto& c : cases) {
+        CRegisterEdit edit;
+        edit.SetMaxDecimals(c.m_MaxDecimals);
+        edit.SetDigitsOnly(c.m_DigitsOnly);
+        edit.setText(c.m_Start);
+        edit.end(false);
+        QApplication::clipboard()->setText(c.m_Pasted);
+        QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(edit.text(), c.m_Text) << c.m_Start << " + " << c.m_Pasted;
+    }
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "FontUtils.h"
 #include "LocaleUtils.h"
 
+#include <QHash>
+
 IMPLEMENT_SERIAL(CLangDefine, CObject, 0)
 
 namespace {
@@ -12,10 +14,17 @@ constexpr DWORD kLangDefineVersion = 1;
 
 QString DefaultFontForLang(quint16 a_LangId)
 {
+    // Every new project asks; the font list is searched once per language.
+    static QHash<quint16, QString> s_Defaults;
+    const auto known = s_Defaults.constFind(a_LangId);
+    if (known != s_Defaults.constEnd())
+        return *known;
     QStringList fonts;
     EnumFontsForCharset(CharsetFromLangId(a_LangId), fonts, false);
     const QString song = QStringLiteral("宋体");
-    return fonts.contains(song) ? song : QStringLiteral("Microsoft Sans Serif");
+    const QString font = fonts.contains(song) ? song : QStringLiteral("Microsoft Sans Serif");
+    s_Defaults.insert(a_LangId, font);
+    return font;
 }
 
 CLangDefine::CLangDefine()

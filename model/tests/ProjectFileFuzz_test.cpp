@@ -1,0 +1,117 @@
+#include "CHMIFrame.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "MessageSink.h"
+#include "ProjectTestSupport.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+// Damaged project files must be refused cleanly, never crash or leak; run
+// under AddressSanitizer and UBSan.
+
+namespace {
+
+const QString kOpenFailed = QStringLiteral("打开工程失败");
+const QString kNewerVersion = QStringLiteral("此工程是由新版本软件创建的，请使用新版本软件");
+
+class ProjectFileFuzzTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterProjectTestClasses();
+        m_Valid = ProjectFileBytes(*RichProject());
+        m_Path = m_Dir.filePath(QStringLiteral("fuzz.HPX"));
+    }
+
+    // A project using every record kind of the file: several frames with
+    // elements (classes referenced again), languages, events, transfers.
+    static std::unique_ptr<CWX700Project> RichProject()
+    {
+        auto project = std::make_unique<CWX700Project>();
+        project->m_PortCom[0].m_Used = 1;
+        project->m_PortCan.m_Used = 1;
+        for (quint16 id : {1, 2, 3}) {
+            auto* frame = new CHMIFrame;
+            frame->SetID(id);
+            frame->SetDesc(QStringLiteral("画面"));
+            for (int i = 0; i < 3; ++i)
+                frame->AddElement(new CTestElement(static_cast<quint32>(i)));
+            project->AddFrame(frame);
+        }
+        project->m_LangDefine.m_Items.AddTail(new CLangDefineItem(0x0804, QStringLiteral("宋体")));
+        CEventDefineItem event;
+        event.m_Message = QStringLiteral("alarm");
+        project->m_EventDefine.m_Items.append(event);
+        project->m_DataTransList.m_Items.append(CDataTransItem());
+        return project;
+    }
+
+    // Opens the bytes as a project file: 1 or 0, and the messages shown.
+    int Open(const QByteArray& a_Bytes, QStringList& a_Messages)
+    {
+        // A new file each time: truncating the old one makes the file system flush it.
+        QFile::remove(m_Path);
+        QFile file(m_Path);
+        file.open(QIODevice::WriteOnly);
+        file.write(a_Bytes);
+        file.close();
+        CRecordingMessageSink sink;
+        CScopedMessageSink bound(&sink);
+        CWX700Doc doc;
+        const int result = doc.OnOpenDocument(m_Path);
+        a_Messages = sink.Texts();
+        EXPECT_EQ(doc.GetProject() != nullptr, result == 1);
+        return result;
+    }
+
+    QTemporaryDir m_Dir;
+    QString m_Path;
+    QByteArray m_Valid;
+};
+
+TEST_F(ProjectFileFuzzTest, TheValidFileOpens)
+{
+    QStringList messages;
+    EXPECT_EQ(Open(m_Valid, messages), 1);
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_F(ProjectFileFuzzTest, EveryTruncationIsRefused)
+{
+    for (qsizetype length = 0; length < m_Valid.size(); ++length) {
+        QStringList messages;
+        ASSERT_EQ(Open(m_Valid.left(length), messages), 0) << "length " << length;
+        ASSERT_EQ(messages, QStringList{kOpenFailed}) << "length " << length;
+    }
+}
+
+TEST_F(ProjectFileFuzzTest, RandomByteChangesOpenOrAreRefused)
+{
+    std::mt19937 random(20240611);
+    std::uniform_int_distribution<qsizetype> offset(0, m_Valid.size() - 1);
+    std::uniform_int_distribution<int> flip(1, 255);
+    int refused = 0;
+    for (int i = 0; i < 3000; ++i) {
+        QByteArray bytes = m_Valid;
+        const int changes = 1 + i % 3;
+        for (int c = 0; c < changes; ++c)
+            bytes[offset(random)] ^= static_cast<char>(flip(random));
+        QStringList messages;
+        if (Open(bytes, messages) == 0) {
+            ++refused;
+            ASSERT_EQ(messages.size(), 1);
+            ASSERT_TRUE(messages[0] == kOpenFailed || messages[0] == kNewerVersion) << qPrintable(messages[0]);
+        } else {
+            ASSERT_TRUE(messages.isEmpty());
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+} // namespace

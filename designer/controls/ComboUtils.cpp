@@ -8,6 +8,17 @@ namespace {
 
 const char* const kSortedProperty = "kmSorted";
 
+// Adding strings never selects one, as in a Windows combo box; Qt would select the
+// first string that goes into an empty combo.
+int InsertKeepingSelection(QComboBox* a_Combo, int a_Index, const QString& a_Text)
+{
+    const bool hadSelection = a_Combo->currentIndex() >= 0;
+    a_Combo->insertItem(a_Index, a_Text);
+    if (!hadSelection)
+        a_Combo->setCurrentIndex(-1);
+    return a_Index;
+}
+
 // The index of the face or of one of its full names; kComboError when none is listed.
 int FindFontInCombo(const QComboBox* a_Combo, const QString& a_Face)
 {
@@ -44,15 +55,13 @@ int ComboAddString(QComboBox* a_Combo, const QString& a_Text)
         while (at < a_Combo->count() && a_Combo->itemText(at).compare(a_Text, Qt::CaseInsensitive) <= 0)
             ++at;
     }
-    a_Combo->insertItem(at, a_Text);
-    return at;
+    return InsertKeepingSelection(a_Combo, at, a_Text);
 }
 
 int ComboInsertString(QComboBox* a_Combo, int a_Index, const QString& a_Text)
 {
     const int at = (a_Index < 0 || a_Index > a_Combo->count()) ? a_Combo->count() : a_Index;
-    a_Combo->insertItem(at, a_Text);
-    return at;
+    return InsertKeepingSelection(a_Combo, at, a_Text);
 }
 
 int ComboFindStringExact(const QComboBox* a_Combo, int a_StartAfter, const QString& a_Text)

@@ -10,6 +10,7 @@ class QComboBox;
 // Combo-box chores of the dialogs and panels. Item data lives in Qt::UserRole. Searches
 // for a whole item text compare without regard to case. A combo marked sorted keeps
 // added strings in order (case-insensitive); inserting puts a string where it is told.
+// Adding or inserting never changes the selection: a combo filled from empty has none.
 // None of these notifies anybody: only a user's choice does (QComboBox::activated).
 
 // CB_ERR: the failure answer of the searches and of a selection outside the items.

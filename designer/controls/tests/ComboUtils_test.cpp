@@ -33,6 +33,12 @@ TEST(ComboUtils, FillingKeepsListOrderOnlyWhenInserting)
     QComboBox plain;
     FillComboFromList(&plain, list, false);
     EXPECT_EQ(Items(plain), list);
+
+    for (QComboBox* combo : {&sorted, &inserted, &plain})
+        EXPECT_EQ(combo->currentIndex(), -1) << "filling selects nothing";
+    plain.setCurrentIndex(1);
+    ComboAddString(&plain, "d");
+    EXPECT_EQ(plain.currentIndex(), 1);
 }
 
 class FilledCombo : public ::testing::Test

@@ -3,7 +3,9 @@
 #include "CPointFont.h"
 #include "DotFont.h"
 #include "FontText.h"
+#include "BitmapBytes.h"
 #include "MonoBits.h"
+#include "TextUtils.h"
 
 #include <QImage>
 
@@ -18,7 +20,7 @@ void CGlyphBitmap::SetSize(int a_Width, int a_Height)
 bool CGlyphBitmap::CreateFromDotFont(QChar a_Char, int a_PixelSize)
 {
     const int index = DotFontIndex(a_PixelSize);
-    if (!IsVisibleAscii(a_Char.unicode()) || index < 0)
+    if (!IsVisibleAscii(a_Char) || index < 0)
         return false;
     SetSize(DotFontWidth(index), DotFontHeight(index));
     m_Rows.clear();

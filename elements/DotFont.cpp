@@ -1,7 +1,7 @@
 #include "DotFont.h"
 
 #include "DotFontTables.h"
-#include "MonoBits.h"
+#include "TextUtils.h"
 
 #include <QPainter>
 
@@ -42,9 +42,9 @@ void DrawDotFontText(QPainter& a_Painter, const QRect& a_Rect, const QString& a_
     a_Painter.save();
     a_Painter.setPen(a_Colour);
     for (qsizetype i = 0; i < a_Text.size(); ++i) {
-        const char16_t code = a_Text[i].unicode();
-        if (!IsVisibleAscii(code))
+        if (!IsVisibleAscii(a_Text[i]))
             continue;
+        const char16_t code = a_Text[i].unicode();
         const unsigned char* glyph = font.table + (code - kDotFontFirstCode) * font.height;
         const int left = a_Rect.left() + int(i) * font.width;
         for (int row = 0; row < font.height; ++row) {

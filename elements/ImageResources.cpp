@@ -34,7 +34,7 @@ QString TextKeyKind(bool a_Builtin)
 
 CompileKey TextKey(const QString& a_Text, const QString& a_FaceName, int a_PixelSize, int a_FontKind)
 {
-    if (IsBuiltinFontSize(a_PixelSize, a_FontKind))
+    if (CGraphElement::IsBuiltinFontSize(a_PixelSize, a_FontKind))
         return MakeCompileKey(TextKeyKind(true), a_Text, a_PixelSize);
     return MakeCompileKey(TextKeyKind(false), a_Text, a_FaceName, a_PixelSize);
 }
@@ -52,15 +52,6 @@ bool RenderChar(CGlyphBitmap& a_Glyph, QChar a_Char, const QString& a_FaceName, 
 }
 
 } // namespace
-
-bool IsBuiltinFontSize(int a_PixelSize, int a_FontKind)
-{
-    if (a_FontKind == kFontKindWindows)
-        return a_PixelSize == 8;
-    if (a_FontKind == kFontKindBuiltin)
-        return a_PixelSize == 8 || a_PixelSize == 12 || a_PixelSize == 16;
-    return false;
-}
 
 quint32 AppendBitmapRecord(CByteArray& a_Image, quint16 a_Width, quint16 a_Height, const QByteArray& a_Rows)
 {
@@ -131,7 +122,7 @@ quint32 CompileBitmapFileAsChar(CByteArray& a_Image, const QString& a_Path)
 quint32 CompileFontChar(CByteArray& a_Image, QChar a_Char, const QString& a_FaceName, int a_PixelSize,
                         int a_FontKind)
 {
-    const bool builtin = IsBuiltinFontSize(a_PixelSize, a_FontKind);
+    const bool builtin = CGraphElement::IsBuiltinFontSize(a_PixelSize, a_FontKind);
     const CompileKey key = builtin
                                ? MakeCompileKey(QStringLiteral("VISIBLE_ASCII_CHAR"), a_Char, a_PixelSize)
                                : MakeCompileKey(QStringLiteral("FONT_CHAR"), a_Char, a_FaceName, a_PixelSize);

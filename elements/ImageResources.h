@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CGraphElement.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -30,13 +32,7 @@ constexpr int kMaxGlyphSide = 255;
 // reads up to 127; longer texts are cut to their first 127 characters.
 constexpr int kMaxTextLength = 127;
 
-// Font kinds that the elements ask for: a Windows font, or the built-in font.
-constexpr int kFontKindWindows = 1;
-constexpr int kFontKindBuiltin = 2;
-
-// Whether the dot fonts draw a text: for a Windows font only at 8 dots (no
-// face is legible smaller), for the built-in font at 8, 12 and 16 dots.
-bool IsBuiltinFontSize(int a_PixelSize, int a_FontKind);
+// Whether the dot fonts draw a text, and the font kinds: CGraphElement.h.
 
 // Appends a record at the image's end and gives its offset.
 quint32 AppendBitmapRecord(CByteArray& a_Image, quint16 a_Width, quint16 a_Height, const QByteArray& a_Rows);

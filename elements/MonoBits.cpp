@@ -51,24 +51,3 @@ void DrawMonoBits(int a_Width, int a_Height, const QByteArray& a_Rows, QPainter&
     }
     a_Painter.restore();
 }
-
-unsigned char ReverseBits(unsigned char a_Byte)
-{
-    unsigned char out = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (a_Byte & (1u << bit))
-            out |= static_cast<unsigned char>(0x80u >> bit);
-    return out;
-}
-
-void ReverseByteBits(unsigned char* a_Bytes, qsizetype a_Count)
-{
-    for (qsizetype i = 0; i < a_Count; ++i)
-        a_Bytes[i] = ReverseBits(a_Bytes[i]);
-}
-
-void InvertBytes(unsigned char* a_Bytes, qsizetype a_Count)
-{
-    for (qsizetype i = 0; i < a_Count; ++i)
-        a_Bytes[i] = static_cast<unsigned char>(~a_Bytes[i]);
-}

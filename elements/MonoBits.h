@@ -14,12 +14,6 @@ class QPainter;
 
 constexpr int BytesPerRow(int a_Width) { return (a_Width + 7) / 8; }
 
-// TEMPORARY until the shared byte routines land in model/.
-unsigned char ReverseBits(unsigned char a_Byte);
-void ReverseByteBits(unsigned char* a_Bytes, qsizetype a_Count);
-void InvertBytes(unsigned char* a_Bytes, qsizetype a_Count);
-constexpr bool IsVisibleAscii(char16_t a_Code) { return a_Code >= 32 && a_Code <= 126; }
-
 // Empties a_Rows and fills it with the dots of a_Rect in a_Image: a dot is ink
 // where the pixel's colour differs from a_Background. Pixels outside the image
 // read as background. A rectangle less than 1 wide or high gives no bytes.

@@ -1,5 +1,6 @@
 #include "SingleColorBmp.h"
 
+#include "BitmapBytes.h"
 #include "MessageSink.h"
 #include "MonoBits.h"
 
@@ -75,7 +76,7 @@ QByteArray ConvertRows(const QByteArray& a_FileRows, const BmpHeaders& a_Headers
         const int fileRow = bottomUp ? rows - 1 - i : i;
         out.append(a_FileRows.constData() + fileRow * stride, rowBytes);
     }
-    auto* bytes = reinterpret_cast<unsigned char*>(out.data());
+    auto* bytes = reinterpret_cast<BYTE*>(out.data());
     ReverseByteBits(bytes, out.size());
     InvertBytes(bytes, out.size());
     return out;

@@ -1,7 +1,16 @@
 #include "CGraphElement.h"
 
+#include "ByteBuffer.h"
 #include "CArchive.h"
+#include "ColorRef.h"
 #include "Coordinates.h"
+#include "IImageResources.h"
+#include "MessageSink.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CGraphElement, CObject, 0)
 
@@ -9,9 +18,44 @@ const char16_t* const ElementNamePrefixes[ElementTypeCount] = {
     u"LED", u"FK", u"ST", u"DT", u"REG", u"BAR", u"TREND", u"PIC", u"CACHE", u"ASCII", u"EV",
 };
 
+int g_ShowElementLabels = 1;
+
 namespace {
+
 constexpr DWORD kElementVersion = 1;
+constexpr int kLastDot = 255;
+
+// The name label: "MS Sans Serif", 18 pixels high, drawn 18 pixels above the
+// element.
+const QString kLabelFace = QStringLiteral("MS Sans Serif");
+constexpr int kLabelHeight = 18;
+
+BYTE DotByte(int a_Value)
+{
+    return BYTE(std::clamp(a_Value, 0, kLastDot));
 }
+
+QRect ToQRect(const CRect& a_Rect)
+{
+    return QRect(a_Rect.left, a_Rect.top, a_Rect.Width(), a_Rect.Height());
+}
+
+// Four lines through the rectangle's corners (right and bottom as given),
+// dotted in one colour.
+void DrawDottedOutline(QPainter& a_Painter, const CRect& a_Rect, quint32 a_ColorRef)
+{
+    a_Painter.save();
+    QPen pen(ColorFromColorRef(a_ColorRef), 1, Qt::DotLine);
+    pen.setCosmetic(true);
+    a_Painter.setPen(pen);
+    const QPoint corners[] = {{a_Rect.left, a_Rect.top}, {a_Rect.right, a_Rect.top},
+                              {a_Rect.right, a_Rect.bottom}, {a_Rect.left, a_Rect.bottom}};
+    for (int i = 0; i < 4; ++i)
+        a_Painter.drawLine(corners[i], corners[(i + 1) % 4]);
+    a_Painter.restore();
+}
+
+} // namespace
 
 QString ElementNamePrefix(quint32 a_Type)
 {
@@ -48,6 +92,122 @@ void CGraphElement::CopyFrom(const CGraphElement& a_Source)
     m_DoubleSize = a_Source.m_DoubleSize;
     m_Reverse = a_Source.m_Reverse;
     m_Type = a_Source.m_Type;
+}
+
+void CGraphElement::Compile(CByteArray&)
+{
+}
+
+void CGraphElement::CompileRect(CByteArray& a_Image)
+{
+    const int right = m_Left + std::max(m_Width, 1) - 1;
+    const int bottom = m_Top + std::max(m_Height, 1) - 1;
+    const BYTE bytes[4] = {DotByte(m_Left), DotByte(m_Top), DotByte(right), DotByte(bottom)};
+    if (bytes[0] != m_Left || bytes[1] != m_Top || bytes[2] != right || bytes[3] != bottom)
+        ShowMessage(QStringLiteral("[CGraphElement::CompileRect]%1 reaches beyond dot 255; its rectangle is cut")
+                        .arg(m_Name));
+    AppendBytes(a_Image, bytes, sizeof bytes);
+}
+
+quint32 CGraphElement::CompileBitmapFile(CByteArray& a_Image, const QString& a_Path)
+{
+    IImageResources* resources = GetImageResources();
+    return resources ? resources->CompileBitmapFile(a_Image, a_Path) : 0;
+}
+
+quint32 CGraphElement::CompileBitmapFileAsChar(CByteArray& a_Image, const QString& a_Path)
+{
+    IImageResources* resources = GetImageResources();
+    return resources ? resources->CompileBitmapFileAsChar(a_Image, a_Path) : 0;
+}
+
+quint32 CGraphElement::CompileFontChar(CByteArray& a_Image, QChar a_Char, const QString& a_FaceName,
+                                       int a_PixelSize, int a_FontKind)
+{
+    IImageResources* resources = GetImageResources();
+    return resources ? resources->CompileFontChar(a_Image, a_Char, a_FaceName, a_PixelSize, a_FontKind) : 0;
+}
+
+quint32 CGraphElement::CompileFontText(CByteArray& a_Image, const QString& a_Text, const QString& a_FaceName,
+                                       int a_PixelSize, int a_FontKind)
+{
+    IImageResources* resources = GetImageResources();
+    return resources ? resources->CompileFontText(a_Image, a_Text, a_FaceName, a_PixelSize, a_FontKind) : 0;
+}
+
+quint32 CGraphElement::CompileFontTextTable(CByteArray& a_Image, const QString& a_Text,
+                                            const QString& a_FaceName, int a_PixelSize, int a_FontKind)
+{
+    IImageResources* resources = GetImageResources();
+    return resources ? resources->CompileFontTextTable(a_Image, a_Text, a_FaceName, a_PixelSize, a_FontKind) : 0;
+}
+
+bool CGraphElement::LoadSingleColorBitmap(const QString& a_Path, quint16& a_Width, quint16& a_Height,
+                                          QByteArray& a_Rows)
+{
+    IImageResources* resources = GetImageResources();
+    return resources && resources->LoadSingleColorBitmap(a_Path, a_Width, a_Height, a_Rows);
+}
+
+bool CGraphElement::IsBuiltinFontSize(int a_PixelSize, int a_FontKind)
+{
+    if (a_FontKind == kFontKindWindows)
+        return a_PixelSize == 8;
+    if (a_FontKind == kFontKindBuiltin)
+        return a_PixelSize == 8 || a_PixelSize == 12 || a_PixelSize == 16;
+    return false;
+}
+
+void CGraphElement::DrawBitmapInRect(QPainter& a_Painter, QImage a_Bitmap, const CRect& a_Rect)
+{
+    if (a_Bitmap.isNull())
+        return;
+    if (a_Bitmap.depth() == 1)
+        a_Bitmap.setColorTable({RgbFromColorRef(kLcdInkColorRef), RgbFromColorRef(kLcdBackgroundColorRef)});
+    a_Painter.save();
+    a_Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    a_Painter.drawImage(ToQRect(a_Rect), a_Bitmap);
+    a_Painter.restore();
+}
+
+void CGraphElement::DrawBitmap(QPainter& a_Painter, QImage a_Bitmap)
+{
+    DrawBitmapInRect(a_Painter, std::move(a_Bitmap), GetDisplayRect());
+}
+
+void CGraphElement::DrawBitmapFileInRect(QPainter& a_Painter, const QString& a_Path, const CRect& a_Rect)
+{
+    DrawBitmapInRect(a_Painter, QImage(a_Path), a_Rect);
+}
+
+void CGraphElement::DrawBitmapFile(QPainter& a_Painter, const QString& a_Path)
+{
+    DrawBitmapFileInRect(a_Painter, a_Path, GetDisplayRect());
+}
+
+void CGraphElement::Draw(QPainter& a_Painter)
+{
+    DrawName(a_Painter);
+}
+
+void CGraphElement::DrawSelectFrame(QPainter& a_Painter)
+{
+    DrawDottedOutline(a_Painter, GetDisplayRect(), kSelectFrameColorRef);
+}
+
+void CGraphElement::DrawFocusFrame(QPainter& a_Painter)
+{
+    DrawDottedOutline(a_Painter, GetDisplayRect(), kFocusFrameColorRef);
+}
+
+void CGraphElement::DrawName(QPainter& a_Painter)
+{
+    IImageResources* resources = GetImageResources();
+    if (!g_ShowElementLabels || !resources)
+        return;
+    const CRect rect = GetDisplayRect();
+    resources->DrawFontText(a_Painter, QPoint(rect.left, rect.top - kLabelHeight), m_Name, kLabelFace, kLabelHeight,
+                            ColorFromColorRef(kLabelColorRef));
 }
 
 void CGraphElement::SetPos(const QPoint& a_Point)

@@ -4,8 +4,12 @@
 #include "CRect.h"
 #include "CXmlPersist.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
+
+class CByteArray;
+class QPainter;
 
 // Element type codes, written into the image per element.
 enum ElementType : quint32 {
@@ -31,6 +35,15 @@ QString ElementNamePrefix(quint32 a_Type);
 constexpr quint32 kNoFocus = 0xFFFF;
 constexpr quint16 kUnnumbered = 0xFFFF;
 
+// Font kinds that elements ask their texts in: a Windows font, or the
+// built-in dot font.
+constexpr int kFontKindWindows = 1;
+constexpr int kFontKindBuiltin = 2;
+
+// Whether the canvas labels elements with their names (on by default); the
+// main window switches it.
+extern int g_ShowElementLabels;
+
 // Base of every display element: number, name, type, rectangle in panel dots,
 // double-size and reverse flags, focus number. A frame owns its elements.
 class CGraphElement : public CObject, public CXmlPersist
@@ -49,6 +62,47 @@ public:
     // not the number, the focus number or the selected flag.
     virtual void CopyFrom(const CGraphElement& a_Source);
 
+    // Appends the element's record to the image; the base appends nothing.
+    virtual void Compile(CByteArray& a_Image);
+    // Appends the rectangle bytes left, top, right, bottom (inclusive). The
+    // panel counts dots in single bytes: a rectangle reaching outside dots 0
+    // to 255 is cut to them, with a message naming the element, and the right
+    // and bottom edges never lie before the left and top.
+    virtual void CompileRect(CByteArray& a_Image);
+
+    // Image resources, written once per image (see IImageResources); each
+    // gives the record's absolute offset, or 0.
+    virtual quint32 CompileBitmapFile(CByteArray& a_Image, const QString& a_Path);
+    virtual quint32 CompileBitmapFileAsChar(CByteArray& a_Image, const QString& a_Path);
+    virtual quint32 CompileFontChar(CByteArray& a_Image, QChar a_Char, const QString& a_FaceName,
+                                    int a_PixelSize, int a_FontKind);
+    virtual quint32 CompileFontText(CByteArray& a_Image, const QString& a_Text, const QString& a_FaceName,
+                                    int a_PixelSize, int a_FontKind);
+    virtual quint32 CompileFontTextTable(CByteArray& a_Image, const QString& a_Text, const QString& a_FaceName,
+                                         int a_PixelSize, int a_FontKind);
+    // Reads a 1-bit BMP file into the monochrome pixel format; false after a
+    // message.
+    virtual bool LoadSingleColorBitmap(const QString& a_Path, quint16& a_Width, quint16& a_Height,
+                                       QByteArray& a_Rows);
+    // Whether a text of this pixel size and font kind is drawn with the dot
+    // fonts: a Windows font only at 8 dots, the built-in font at 8, 12 and 16.
+    static bool IsBuiltinFontSize(int a_PixelSize, int a_FontKind);
+
+    // Canvas drawing in canvas pixels. A monochrome bitmap is stretched into
+    // the rectangle in the LCD colours, its 1 bits as background and its 0
+    // bits as ink; other bitmaps are stretched as they are.
+    virtual void DrawBitmapInRect(QPainter& a_Painter, QImage a_Bitmap, const CRect& a_Rect);
+    virtual void DrawBitmap(QPainter& a_Painter, QImage a_Bitmap);
+    // A file that does not load as a bitmap draws nothing.
+    virtual void DrawBitmapFileInRect(QPainter& a_Painter, const QString& a_Path, const CRect& a_Rect);
+    virtual void DrawBitmapFile(QPainter& a_Painter, const QString& a_Path);
+    // Draws the element; the base draws the name label. Element classes draw
+    // their content, then call the base.
+    virtual void Draw(QPainter& a_Painter);
+    virtual void DrawSelectFrame(QPainter& a_Painter);
+    // The name, 18 pixels above the element, while labels are switched on.
+    virtual void DrawName(QPainter& a_Painter);
+
     virtual void SetPos(const QPoint& a_Point);
     // True for a point inside the rectangle grown by 1 dot on every side, the
     // grown right and bottom edges excluded.
@@ -59,6 +113,7 @@ public:
     virtual int HitTestHandle(const QPoint& a_Point);
     virtual int GetActiveHandle() const;
     virtual void ResizeByHandle(int a_Handle, const QPoint& a_Offset);
+    virtual void DrawFocusFrame(QPainter& a_Painter);
     virtual quint32 GetFocusNumber() const;
     virtual void SetFocusNumber(quint32 a_Number);
 

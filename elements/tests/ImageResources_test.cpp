@@ -50,7 +50,7 @@ TEST(ImageResourcesFonts, BuiltinFontSizes)
     const Case cases[] = {{12, 1, false}, {12, 2, true}, {8, 1, true}, {8, 2, true}, {16, 1, false},
                           {16, 2, true}, {24, 2, false}, {32, 1, false}};
     for (const Case& c : cases)
-        EXPECT_EQ(IsBuiltinFontSize(c.size, c.kind), c.builtin) << c.size << " kind " << c.kind;
+        EXPECT_EQ(CGraphElement::IsBuiltinFontSize(c.size, c.kind), c.builtin) << c.size << " kind " << c.kind;
 }
 
 TEST_F(ImageResources, TextRecordPointsToItsGlyphList)

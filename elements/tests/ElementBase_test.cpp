@@ -1,0 +1,82 @@
+#include "CByteArray.h"
+#include "CElementRecordCompiler.h"
+#include "CGraphElement.h"
+#include "ColorRef.h"
+#include "CompileCaches.h"
+#include "CRuntimeClass.h"
+#include "ElementClasses.h"
+#include "IImageResources.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+class ElementBase : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterElementClasses();
+        ResetCompileCaches();
+    }
+};
+
+TEST_F(ElementBase, RegistrationMakesTheBaseCreatableAndBindsTheResources)
+{
+    const CRuntimeClass* base = CRuntimeClass::FromName("CGraphElement");
+    ASSERT_NE(base, nullptr);
+    std::unique_ptr<CObject> created(base->CreateObject());
+    EXPECT_TRUE(created->IsKindOf(RUNTIME_CLASS(CGraphElement)));
+    EXPECT_NE(GetImageResources(), nullptr);
+}
+
+// A plain element reaches the text compile (as the event compiler does).
+TEST_F(ElementBase, PlainElementCompilesTextsThroughTheElementLibrary)
+{
+    CGraphElement element;
+    CByteArray image;
+    image.SetSize(8);
+    const quint32 text = element.CompileFontText(image, QStringLiteral("OK"), QString(), 8, kFontKindWindows);
+    EXPECT_EQ(text, 8u);
+    EXPECT_EQ(image.GetAt(text), 6);
+    EXPECT_EQ(element.CompileFontText(image, QStringLiteral("OK"), QString(), 8, kFontKindBuiltin), text);
+
+    // The frame compiler's record compiler hands each element its own compile:
+    // the base appends nothing.
+    const qsizetype size = image.GetSize();
+    CElementRecordCompiler compiler;
+    compiler.CompileElement(image, element);
+    EXPECT_EQ(image.GetSize(), size);
+}
+
+TEST_F(ElementBase, NameLabelIsDrawnAboveTheElementInTheLabelColour)
+{
+    const int saved = g_ShowElementLabels;
+    g_ShowElementLabels = 1;
+    CGraphElement element;
+    element.SetRect(CRect{2, 12, 12, 20});  // display rectangle from (4, 24)
+    element.SetName(QStringLiteral("ST1"));
+    QImage canvas(80, 60, QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    {
+        QPainter painter(&canvas);
+        element.Draw(painter);
+    }
+    g_ShowElementLabels = saved;
+
+    const QRgb label = RgbFromColorRef(kLabelColorRef);
+    QRect inked;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) == label)
+                inked |= QRect(x, y, 1, 1);
+            else
+                ASSERT_EQ(canvas.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_GE(inked.left(), 4);
+    EXPECT_GE(inked.top(), 24 - 18);
+    EXPECT_LT(inked.bottom(), 24);
+}

@@ -114,7 +114,7 @@ TEST(ComboUtils, FontComboListsTheLanguagesFonts)
 TEST(ComboUtils, FontSelectionFindsAFaceByItsFullNames)
 {
     QComboBox combo;
-    for (const char* item : {"Other", "AR PL UMing CN", "Microsoft Sans Serif"})
+    for (const char* item : {"Other", "AR PL UMing CN", "Microsoft Sans Serif", "@AR PL UMing CN"})
         combo.addItem(item);
 
     const struct { const char* m_Face; const char* m_Fallback; int m_Selected; } cases[] = {
@@ -124,6 +124,7 @@ TEST(ComboUtils, FontSelectionFindsAFaceByItsFullNames)
         {"No Such Face", "宋体", 1},
         {"No Such Face", "No Other Face", 0},
         {"DejaVu Sans Mono", "Microsoft Sans Serif", 2},
+        {"@宋体", nullptr, 3},                  // a vertical face by its full name with '@'
     };
     for (const auto& c : cases) {
         const int result = c.m_Fallback ? SelectFontInCombo(&combo, c.m_Face, c.m_Fallback)

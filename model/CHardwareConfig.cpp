@@ -52,17 +52,28 @@ int CHardwareConfig::Load(const QString& a_Path)
     loaded.ReadKeys(root);
     loaded.ReadPorts(root);
 
-    const RangeCheck checks[] = {
-        {"screen/resolution_x", loaded.m_ResolutionX, kMaxScreenDots, 1},
-        {"screen/resolution_y", loaded.m_ResolutionY, kMaxScreenDots, 1},
-    };
-    const QString outOfRange = FirstOutOfRange(checks);
+    const QString outOfRange = loaded.CheckRanges();
     if (!outOfRange.isEmpty()) {
         ShowValueOutOfRange(a_Path, outOfRange);
         return 0;
     }
     *this = std::move(loaded);
     return 1;
+}
+
+QString CHardwareConfig::CheckRanges() const
+{
+    // Element rectangles are compiled as bytes; a function key's code has 6
+    // bits of its compiled record.
+    const RangeCheck checks[] = {
+        {"screen/resolution_x", m_ResolutionX, kMaxScreenDots, 1},
+        {"screen/resolution_y", m_ResolutionY, kMaxScreenDots, 1},
+    };
+    QString failure = FirstOutOfRange(checks);
+    for (const HardwareKey& key : m_Keys)
+        if (failure.isEmpty() && (key.m_Code < 0 || key.m_Code > kMaxKeyCode))
+            failure = QStringLiteral("keys/key %1 id = %2 (0..%3)").arg(key.m_Name).arg(key.m_Code).arg(kMaxKeyCode);
+    return failure;
 }
 
 void CHardwareConfig::ReadRoot(const CXmlNodeWrapper& a_Root)

@@ -32,13 +32,15 @@ class CHardwareConfig
 public:
     // Largest screen side in dots: element rectangles are compiled as bytes.
     static constexpr int kMaxScreenDots = 256;
+    // Largest key code: function keys compile it into 6 bits.
+    static constexpr int kMaxKeyCode = 63;
 
     CHardwareConfig() = default;
     virtual ~CHardwareConfig() = default;
 
     // Replaces every field by the file's content and returns 1. A file that
     // cannot be read or parsed ("Error Load XML: %s"), or whose screen does not
-    // fit the compiled records, is reported and gives 0 with the object
+    // fit the compiled records (screen size, key codes), is reported and gives 0 with the object
     // unchanged.
     int Load(const QString& a_Path);
 
@@ -68,4 +70,5 @@ private:
     void ReadRoot(const CXmlNodeWrapper& a_Root);
     void ReadKeys(const CXmlNodeWrapper& a_Root);
     void ReadPorts(const CXmlNodeWrapper& a_Root);
+    QString CheckRanges() const;
 };

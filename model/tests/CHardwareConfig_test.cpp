@@ -98,6 +98,8 @@ TEST_F(CHardwareConfigTest, RefusedFilesLeaveTheModelUnchanged)
         {ModelXml(8, {}, "resolution_x=\"192\""), "Value out of range in %1: screen/resolution_y = 0 (1..256)"},
         {ModelXml(8, {}, "resolution_x=\"99999999999\" resolution_y=\"64\""),
          "Value out of range in %1: screen/resolution_x = 2147483647 (1..256)"},
+        {ModelXml(8, "<keys><key id=\"63\" text=\"A\"/><key id=\"64\" text=\"B\"/></keys>"),
+         "Value out of range in %1: keys/key B id = 64 (0..63)"},
     };
     for (const auto& c : cases) {
         m_Fixture.ClearMessages();

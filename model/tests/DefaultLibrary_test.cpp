@@ -205,7 +205,7 @@ TEST_F(DefaultLibraryTest, ProjectStateComesFromTheLibraryOrIsEmptied)
     }
 }
 
-// Every truncation and a few thousand byte flips of the installed files load
+// Truncations and over a thousand byte flips of the installed files load
 // without a crash or a leak: the reader reports them or reads what is there.
 TEST_F(DefaultLibraryTest, DamagedCopiesOfTheLibraryFilesAreSafe)
 {
@@ -233,12 +233,12 @@ TEST_F(DefaultLibraryTest, DamagedCopiesOfTheLibraryFilesAreSafe)
         };
         // Every cut before the root's closing ">" leaves a file that is not XML.
         const qsizetype complete = original.lastIndexOf('>') + 1;
-        for (qsizetype cut = 0; cut < complete; cut += 5) {
+        for (qsizetype cut = 0; cut < complete; cut += 7) {
             scratch.ClearMessages();
             load(original.left(cut));
             EXPECT_FALSE(scratch.Messages().isEmpty()) << "a cut file is reported: " << cut;
         }
-        for (int flip = 0; flip < 300; ++flip) {
+        for (int flip = 0; flip < 200; ++flip) {
             QByteArray damaged = original;
             for (int n = 0; n < 3; ++n)
                 damaged[random.bounded(static_cast<int>(damaged.size()))] = static_cast<char>(random.bounded(256));

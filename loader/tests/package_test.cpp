@@ -14,9 +14,9 @@ namespace {
 // (sum 0x6F, stored 8), firmware 2 version 0x0304 with body 20..23 (sum 0x86,
 // stored 4), driver 0 body 30..32 (sum 0x93, stored 4), driver 1 body 40..48
 // (sum 0x264, stored 12).
-PackageSources Sources(bool a_Driver0, bool a_Driver1, bool a_Firmware2)
+FixtureSources Sources(bool a_Driver0, bool a_Driver1, bool a_Firmware2)
 {
-    PackageSources sources;
+    FixtureSources sources;
     sources.m_Image = Pattern(5, 0x01);
     sources.m_Firmware1 = FirmwareFile(0x0203, Pattern(6, 0x10));
     if (a_Firmware2)
@@ -57,7 +57,7 @@ const QByteArray kDriver1 = Hex("404142434445464748 000000");
 
 struct GoldenCase {
     const char* name;
-    PackageSources sources;
+    FixtureSources sources;
     std::vector<Field> fields;
     QByteArray parts;
 };
@@ -149,7 +149,7 @@ TEST_F(PackageFiles, TheReaderReadsTheFixturesBack)
 
 TEST(PackageBytes, AnImageOf1001BytesIsStoredAs1004AndTheNextPartFollows)
 {
-    PackageSources sources = Sources(false, false, false);
+    FixtureSources sources = Sources(false, false, false);
     sources.m_Image = Pattern(1001);
     const QByteArray package = BuildPackage(sources);
     CPackageReader reader;

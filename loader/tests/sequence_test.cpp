@@ -18,9 +18,9 @@ using Result = CDownloadSequence::Result;
 
 // Image of 200 bytes (4 blocks), firmware 1 version 5, firmware 2 version 7,
 // both drivers.
-PackageSources FullSources()
+FixtureSources FullSources()
 {
-    PackageSources sources;
+    FixtureSources sources;
     sources.m_Image = Pattern(200, 1);
     sources.m_Driver0 = DriverFile(Pattern(60, 0x30));
     sources.m_Driver1 = DriverFile(Pattern(10, 0x50));
@@ -148,13 +148,13 @@ TEST_F(Sequence, APackageThatCannotBeSentLeavesThePanelAlone)
     badVersion[16] = 3;
     QByteArray damaged = BuildPackage(FullSources());
     damaged[27] = 0x7F; // image length far past the end
-    PackageSources tooLarge = FullSources();
+    FixtureSources tooLarge = FullSources();
     tooLarge.m_Image = Pattern(106481 - 1024);
-    PackageSources noModel2Firmware = FullSources();
+    FixtureSources noModel2Firmware = FullSources();
     noModel2Firmware.m_Firmware2.reset();
-    PackageSources emptyFirmware = FullSources();
+    FixtureSources emptyFirmware = FullSources();
     emptyFirmware.m_Firmware1 = FirmwareFile(9, {});
-    PackageSources hugeDriver = FullSources();
+    FixtureSources hugeDriver = FullSources();
     hugeDriver.m_Driver0 = DriverFile(Pattern(56 * 65535 + 1));
 
     const struct {
@@ -192,7 +192,7 @@ TEST_F(Sequence, WithoutAPackageTheDownloadStopsAfterThePanelChecks)
 
 TEST_F(Sequence, AModel2PanelTakesNoFirmwareFromAPackageWithoutOne)
 {
-    PackageSources sources = FullSources();
+    FixtureSources sources = FullSources();
     sources.m_Firmware2.reset();
     EXPECT_EQ(Run({1, 2, 0}, BuildPackage(sources)), Result::Succeeded);
     EXPECT_EQ(Types(Parts()), (QList<int>{2, 3, 4}));

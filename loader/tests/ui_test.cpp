@@ -24,9 +24,9 @@
 
 namespace {
 
-PackageSources SmallSources()
+FixtureSources SmallSources()
 {
-    PackageSources sources;
+    FixtureSources sources;
     sources.m_Image = Pattern(300, 1);
     sources.m_Driver0 = DriverFile(Pattern(20, 0x30));
     sources.m_Firmware1 = FirmwareFile(5, Pattern(100, 0x70));

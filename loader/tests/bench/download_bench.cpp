@@ -17,7 +17,7 @@ constexpr int kBlockData = 56;
 void BM_Download120KbImage(benchmark::State& a_State)
 {
     // A model-2 panel: 120 KB fits its memory; its firmware is current.
-    PackageSources sources;
+    FixtureSources sources;
     sources.m_Image = Pattern(kImageBytes);
     sources.m_Firmware1 = FirmwareFile(1, Pattern(16));
     sources.m_Firmware2 = FirmwareFile(1, Pattern(16));

@@ -49,7 +49,7 @@ Appended Append(QByteArray& a_Package, const QByteArray& a_Source, int a_Skip)
 
 } // namespace
 
-QByteArray BuildPackage(const PackageSources& a_Sources)
+QByteArray BuildPackage(const FixtureSources& a_Sources)
 {
     QByteArray package(kHeaderSize + kTableSize, '\0');
     package.replace(0, 9, "ostrel-zk");

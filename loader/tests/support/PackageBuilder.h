@@ -10,7 +10,7 @@
 // firmware files of the panel model (each driver and firmware file opens with
 // a 16-byte header of the panel's own, not packed; the u16 at offset 8 of a
 // firmware file is its version).
-struct PackageSources {
+struct FixtureSources {
     QByteArray m_Image;
     std::optional<QByteArray> m_Driver0;
     std::optional<QByteArray> m_Driver1;
@@ -20,7 +20,7 @@ struct PackageSources {
 
 // The package bytes for a_Sources, written field by field as the designer's
 // package writer does: version 2, two entries, parts padded to 4 bytes.
-QByteArray BuildPackage(const PackageSources& a_Sources);
+QByteArray BuildPackage(const FixtureSources& a_Sources);
 
 // A firmware file: 16 header bytes with a_Version at offset 8, then a_Body.
 QByteArray FirmwareFile(quint16 a_Version, const QByteArray& a_Body);

@@ -1,0 +1,135 @@
+#include "EndToEndRun.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+quint32 U32(const QByteArray& a_Bytes, int a_At)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = (value << 8) | quint8(a_Bytes[a_At + i]);
+    return value;
+}
+
+bool WaitForFile(const QString& a_Path)
+{
+    for (int i = 0; i < 1000 && !QFileInfo::exists(a_Path); ++i)
+        QThread::msleep(10);
+    return QFileInfo::exists(a_Path);
+}
+
+} // namespace
+
+QByteArray PartOf(const QByteArray& a_Package, int a_At)
+{
+    return a_Package.mid(U32(a_Package, a_At), U32(a_Package, a_At + 4));
+}
+
+CEndToEnd::CEndToEnd()
+{
+    m_Socket = m_Dir.filePath(QStringLiteral("panel.sock"));
+    m_Out = m_Dir.filePath(QStringLiteral("out"));
+    QDir().mkpath(m_Out);
+}
+
+CEndToEnd::~CEndToEnd()
+{
+    for (QProcess* process : {&m_Emulator, &m_Other}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(5000);
+        }
+    }
+}
+
+bool CEndToEnd::StartEmulator(const QStringList& a_Arguments)
+{
+    m_Emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_Emulator.start(QStringLiteral(KM_PANEL_EMULATOR), QStringList{"--socket", m_Socket, "--out", m_Out} + a_Arguments);
+    return m_Emulator.waitForStarted(5000) && WaitForFile(m_Socket);
+}
+
+QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
+    environment.insert(QStringLiteral("KM510_TEST_MESSAGES"), Path(QStringLiteral("messages.txt")));
+    // The single-instance socket lives in the temporary folder: one per test.
+    environment.insert(QStringLiteral("TMPDIR"), m_Dir.path());
+    if (!a_Script.isEmpty())
+        environment.insert(QStringLiteral("KM510_TEST_SCRIPT"), a_Script);
+    return environment;
+}
+
+QString CEndToEnd::Program(const char* a_Name)
+{
+    // The programs' folder: KM510_APP_DIR, or the build's folder of programs.
+    const QString dir = qEnvironmentVariable("KM510_APP_DIR", QStringLiteral(KM_PROGRAM_DIR));
+    return QDir(dir).filePath(QString::fromLatin1(a_Name));
+}
+
+int CEndToEnd::Run(const char* a_Program, const QStringList& a_Arguments, const QString& a_Script, int a_TimeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment(a_Script));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(Program(a_Program), a_Arguments);
+    if (!process.waitForStarted(5000) || !process.waitForFinished(a_TimeoutMs)) {
+        process.kill();
+        process.waitForFinished(5000);
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+bool CEndToEnd::StartOther(const char* a_Program)
+{
+    m_Other.setProcessEnvironment(Environment({}));
+    m_Other.start(Program(a_Program), {});
+    return m_Other.waitForStarted(5000) &&
+           WaitForFile(m_Dir.filePath(QStringLiteral("%1-%2").arg(a_Program).arg(::getuid())));
+}
+
+QStringList CEndToEnd::Messages() const
+{
+    QFile file(Path(QStringLiteral("messages.txt")));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QList<int> CEndToEnd::MessageIds() const
+{
+    QList<int> ids;
+    for (const QString& line : Messages())
+        ids.append(line.section(QLatin1Char('\t'), 0, 0).toInt());
+    return ids;
+}
+
+Received CEndToEnd::StopEmulator()
+{
+    m_Emulator.terminate();
+    EXPECT_TRUE(m_Emulator.waitForFinished(10000));
+    Received received;
+    QFile list(QDir(m_Out).filePath(QStringLiteral("parts.txt")));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList fields = line.split(QLatin1Char(' '));
+        received.types.append(fields[1].toInt());
+        QFile data(QDir(m_Out).filePath(fields[0]));
+        EXPECT_TRUE(data.open(QIODevice::ReadOnly));
+        received.data.append(data.readAll());
+    }
+    QFile events(QDir(m_Out).filePath(QStringLiteral("events.txt")));
+    EXPECT_TRUE(events.open(QIODevice::ReadOnly));
+    received.events = QString::fromUtf8(events.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return received;
+}

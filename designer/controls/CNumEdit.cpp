@@ -200,4 +200,5 @@ void CNumEdit::focusOutEvent(QFocusEvent* a_Event)
         setText(FormatValue(TextToValue(text())));
     if (TextToValue(text()) < m_Min)
         setText(FormatValue(m_Min));
+    emit focusLost();
 }

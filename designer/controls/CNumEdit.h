@@ -8,6 +8,10 @@
 // mode does not allow are dropped, a malformed number or one above the upper bound
 // puts the previous text back, fully selected (the latter with a range message), and a
 // value below the lower bound is corrected when the field loses the focus.
+//
+// Owners hear of the user's edits through textEdited() and of the focus loss through
+// focusLost(), which comes after the correction, so the value read then is within the
+// bounds (editingFinished() comes before it and may still see the uncorrected text).
 class CNumEdit : public QLineEdit
 {
     Q_OBJECT
@@ -36,6 +40,9 @@ public:
     // True when an (upper-case) entry may stand; a value above the upper bound also
     // shows the range message.
     bool CheckText(const QString& a_Text) const;
+
+signals:
+    void focusLost();
 
 protected:
     void keyPressEvent(QKeyEvent* a_Event) override;

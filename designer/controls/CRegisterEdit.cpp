@@ -100,3 +100,9 @@ void CRegisterEdit::mouseReleaseEvent(QMouseEvent* a_Event)
 {
     CheckedEdit([&] { QLineEdit::mouseReleaseEvent(a_Event); });
 }
+
+void CRegisterEdit::focusOutEvent(QFocusEvent* a_Event)
+{
+    QLineEdit::focusOutEvent(a_Event);
+    emit focusLost();
+}

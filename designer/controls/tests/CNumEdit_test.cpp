@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -189,6 +190,18 @@ TEST_F(NumEditTest, LeavingTheFieldCorrectsLowValues)
 
     Setup(kDec, 0, 0, "");
     EXPECT_EQ(m_Edit->GetValue(), 0);
+}
+
+TEST_F(NumEditTest, FocusLossIsAnnouncedAfterTheCorrection)
+{
+    Setup(kDec, 1, 255, "0");
+    QStringList seen;
+    QObject::connect(m_Edit, &CNumEdit::focusLost, [&] { seen.append(m_Edit->text()); });
+    QSignalSpy edited(m_Edit, &QLineEdit::textEdited);
+    m_Edit->setFocus();
+    LeaveField();
+    EXPECT_EQ(seen, QStringList{"1"});
+    EXPECT_TRUE(edited.isEmpty()) << "the correction is no user edit";
 }
 
 TEST_F(NumEditTest, SetValueFallsBackWithinTheBounds)

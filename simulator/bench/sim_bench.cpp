@@ -16,6 +16,9 @@ namespace {
 struct QuietHost : IRtHost {
     void Beep() override {}
     void RequestRepaint() override {}
+    void Sleep(uint32_t) override {}
+    std::time_t Now() override { return 0; }
+    bool RunsPortThreads() const override { return false; }
 };
 
 std::vector<uint8_t> BusyImage()

@@ -1,5 +1,6 @@
 #include "RtAddress.h"
 
+#include <algorithm>
 #include <cstring>
 
 CRtAddress::CRtAddress(const uint8_t* a_Record)
@@ -58,4 +59,55 @@ RangeKey CRtAddress::Key() const
 uint32_t CRtAddress::AreaKey() const
 {
     return uint32_t(AreaCode()) | uint32_t(Port()) << 8 | uint32_t(Station()) << 16;
+}
+
+void CRtAddress::ToHostOrder(uint8_t* a_Bytes, uint32_t a_N, bool a_Swap) const
+{
+    if (ReverseBytes())
+        std::reverse(a_Bytes, a_Bytes + a_N);
+    if (a_Swap && ElementSize() == 2 && ByteLength() == 4 && a_N >= 4) {
+        std::swap(a_Bytes[0], a_Bytes[2]);
+        std::swap(a_Bytes[1], a_Bytes[3]);
+    }
+}
+
+void CRtAddress::SwapEachElement(uint8_t* a_Bytes, uint32_t a_N) const
+{
+    const uint32_t size = ElementSize();
+    if (!ReverseBytes() || size < 2)
+        return;
+    for (uint32_t at = 0; at + size <= a_N; at += size)
+        std::reverse(a_Bytes + at, a_Bytes + at + size);
+}
+
+void CRtAddress::FromBcd(uint8_t* a_Bytes, uint32_t a_N) const
+{
+    if (!IsBcd())
+        return;
+    const uint32_t n = std::min<uint32_t>(std::min(a_N, ByteLength()), 8);
+    uint64_t value = 0, scale = 1;
+    for (uint32_t i = 0; i < n; ++i)
+        for (int nibble : {a_Bytes[i] & 0x0F, a_Bytes[i] >> 4}) {
+            value += uint64_t(nibble) * scale;
+            scale *= 10;
+        }
+    for (uint32_t i = 0; i < n; ++i)
+        a_Bytes[i] = uint8_t(value >> (8 * i));
+}
+
+void CRtAddress::ToBcd(uint8_t* a_Bytes, uint32_t a_N) const
+{
+    if (!IsBcd())
+        return;
+    const uint32_t n = std::min<uint32_t>(std::min(a_N, ByteLength()), 8);
+    uint64_t value = 0;
+    for (uint32_t i = 0; i < n; ++i)
+        value |= uint64_t(a_Bytes[i]) << (8 * i);
+    for (uint32_t i = 0; i < n; ++i) {
+        const uint8_t low = uint8_t(value % 10);
+        value /= 10;
+        const uint8_t high = uint8_t(value % 10);
+        value /= 10;
+        a_Bytes[i] = uint8_t(high << 4 | low);
+    }
 }

@@ -41,6 +41,13 @@ public:
     RangeKey Key() const;
     uint32_t AreaKey() const;
 
+    // Byte order and BCD conversions of a value of this address. a_Swap
+    // exchanges the 16-bit halves of a 32-bit value of 16-bit elements.
+    void ToHostOrder(uint8_t* a_Bytes, uint32_t a_N, bool a_Swap) const;
+    void SwapEachElement(uint8_t* a_Bytes, uint32_t a_N) const;
+    void FromBcd(uint8_t* a_Bytes, uint32_t a_N) const;
+    void ToBcd(uint8_t* a_Bytes, uint32_t a_N) const;
+
 private:
     std::array<uint8_t, kSize> m_Bytes{};
 };

@@ -20,6 +20,9 @@ std::vector<RtEvent> CRtKeyManager::Poll()
         const uint32_t pressed = word & ~m_Last;
         const uint32_t released = m_Last & ~word;
         m_Last = word;
+        // A key change while the screen saver shows only wakes the panel.
+        if (m_Runtime.System().WakeUp())
+            return events;
         for (uint32_t bit = 0; bit < 32; ++bit)
             if (pressed & (1u << bit)) {
                 events.push_back({kEventKeyPress, bit + 1});
@@ -71,6 +74,8 @@ void CRtKeyManager::PressAction(uint32_t a_Key)
         manager.MoveFocus(1);
         break;
     case 6:
+        if (screen.FrameNumber() == uint32_t(m_Runtime.System().PasswordScreen()))
+            m_Runtime.Gate().Cancel();
         manager.MoveFocus(0);
         manager.SetFocusMode(false);
         break;
@@ -86,6 +91,7 @@ void CRtKeyManager::Step()
     while (m_Wheel) {
         const int step = m_Wheel < 0 ? -1 : 1;
         m_Wheel -= step;
-        m_Runtime.WindowManager().MoveFocus(step);
+        if (!m_Runtime.System().WakeUp())
+            m_Runtime.WindowManager().MoveFocus(step);
     }
 }

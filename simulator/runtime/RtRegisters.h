@@ -1,19 +1,43 @@
 #pragma once
 
+#include "RtRetentiveFile.h"
+
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <ctime>
 
 class CRtVariable;
 
-// The panel's own registers: 256 internal 16-bit words (LW, bit-wise LW.B).
-// Every access is bounded to the register area; bytes or bits outside it are
-// neither read nor written.
+// The panel's clock as the registers see it: an offset from the host clock,
+// so writing the clock registers never touches the host's own clock.
+class CRtPanelClock {
+public:
+    // Local time of the panel for the host time a_Now.
+    std::tm Get(std::time_t a_Now) const;
+    // False (and nothing changes) when a field is out of range.
+    bool Set(const std::tm& a_Panel, std::time_t a_Now);
+
+private:
+    std::time_t m_Offset = 0;
+};
+
+// The panel's own registers: 256 internal 16-bit words (LW, bit-wise LW.B)
+// and the retentive words (RW, RW.B) of the retentive file. Every access is
+// bounded to its area; bytes or bits outside it are neither read nor
+// written. The words are atomic because the simulated PLC reads the
+// simulation switches from the port workers.
 class CRtRegisters {
 public:
     static constexpr uint32_t kWordCount = 256;
     enum SystemRegister : uint32_t {
         kRegSimulation = 246,
         kRegYear = 247,
+        kRegMonth = 248,
+        kRegDay = 249,
+        kRegHour = 250,
+        kRegMinute = 251,
+        kRegSecond = 252,
         kRegUserLevel = 253,
         kRegPasswordLow = 254,
         kRegPasswordHigh = 255,
@@ -31,10 +55,21 @@ public:
     bool PasswordEntered() const { return m_Flags & 1; }
     void ClearPasswordEntered() { m_Flags &= ~1u; }
 
+    CRtRetentiveFile& Retentive() { return m_Retentive; }
+    CRtPanelClock& Clock() { return m_Clock; }
+    // Registers 247-252 against the panel clock, once a main step: a change
+    // made by the project moves the clock; every a_ReadBack the registers
+    // take the clock's time.
+    void SyncClock(std::time_t a_Now, bool a_ReadBack);
+
 private:
-    // The word storage of an area and its size in words, or null.
-    uint16_t* AreaWords(uint8_t a_AreaCode, uint32_t& a_Count);
+    bool LoadWord(uint8_t a_Area, uint64_t a_Index, uint16_t& a_Word) const;
+    bool StoreWord(uint8_t a_Area, uint64_t a_Index, uint16_t a_Word);
+    std::array<uint16_t, 6> ClockRegisters() const;
 
     uint32_t m_Flags = 0;
-    std::array<uint16_t, kWordCount> m_Words{};
+    std::array<std::atomic<uint16_t>, kWordCount> m_Words{};
+    std::array<uint16_t, 6> m_LastClock{};
+    CRtRetentiveFile m_Retentive;
+    CRtPanelClock m_Clock;
 };

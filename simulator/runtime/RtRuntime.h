@@ -6,14 +6,20 @@
 #include "RtKeyManager.h"
 #include "RtKeyedTable.h"
 #include "RtMessages.h"
+#include "RtPasswordGate.h"
 #include "RtRegisters.h"
 #include "RtScreenManager.h"
 #include "RtSystem.h"
 #include "RtTicks.h"
+#include "RtVirtualPlc.h"
 #include "RtWindowManager.h"
 
 #include <array>
+#include <atomic>
+#include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 class IRtHost;
 
@@ -31,10 +37,18 @@ public:
 
     // Loads the image and hands its records to the services that use them;
     // anything but a good image leaves the runtime empty with "No User Data".
+    // The retentive file goes beside the image file.
     RtLoadResult LoadImageFile(const std::string& a_Path);
-    RtLoadResult LoadImageBytes(const uint8_t* a_Data, size_t a_Size);
+    RtLoadResult LoadImageBytes(const uint8_t* a_Data, size_t a_Size, const std::string& a_RetentivePath = {});
+    // Why the retentive file cannot be used, or empty.
+    const std::string& RetentiveProblem() const { return m_RetentiveProblem; }
     // Makes the LCD and posts the jump to the start screen.
     void Start(int a_LcdWidth, int a_LcdHeight);
+    // One round of work on every served port, on the calling thread (for
+    // hosts without port threads).
+    void RunPorts();
+    // Stops and joins the port workers.
+    void StopPorts();
     // One pass of the main loop; the caller paces the passes.
     void Step() { m_WindowManager.Step(); }
     void AdvanceTicks(uint32_t a_N = 1);
@@ -48,7 +62,9 @@ public:
     CRtRegisters& Registers() { return m_Registers; }
     CRtSystem& System() { return m_System; }
     CRtMessages& Messages() { return m_Messages; }
-    CRtCommPort& Port(uint8_t a_PortByte) { return m_Ports[a_PortByte % 2]; }
+    CRtCommPort& Port(uint8_t a_PortByte) { return *m_Ports[a_PortByte % 2]; }
+    CRtVirtualPlc& Plc() { return m_Plc; }
+    CRtPasswordGate& Gate() { return m_Gate; }
     CRtKeyManager& Keys() { return m_Keys; }
     CRtElementFactory& Factory() { return m_Factory; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
@@ -57,7 +73,9 @@ public:
     const CRtCanvas& Lcd() const { return m_WindowManager.Lcd(); }
 
 private:
-    RtLoadResult AfterLoad(RtLoadResult a_Result);
+    RtLoadResult AfterLoad(RtLoadResult a_Result, const std::string& a_RetentivePath);
+    void StartPortWorkers();
+    void PortThread(int a_Port);
 
     IRtHost& m_Host;
     CRtImage m_Image;
@@ -65,7 +83,13 @@ private:
     CRtRegisters m_Registers;
     CRtSystem m_System;
     CRtMessages m_Messages;
-    std::array<CRtCommPort, 2> m_Ports;
+    CRtVirtualPlc m_Plc;
+    std::array<std::unique_ptr<CRtCommPort>, 2> m_Ports;
+    CRtPasswordGate m_Gate;
+    std::string m_RetentiveProblem;
+    std::vector<int> m_ServedPorts;
+    std::vector<std::thread> m_Workers;
+    std::atomic<bool> m_StopWorkers{false};
     CRtKeyManager m_Keys;
     CRtElementFactory m_Factory;
     CRtKeyedTable m_ElementCache;

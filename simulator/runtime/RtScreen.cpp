@@ -84,6 +84,9 @@ int CRtScreen::Refresh()
             element->Refresh();
     if (Has(kOpening)) {
         AnnounceEvent(7);
+        m_Runtime.Port(0).BuildPollBlocks();
+        m_Runtime.Port(1).BuildPollBlocks();
+        m_Runtime.Gate().Run();
         SetState(kOpening, false);
     }
     return 0;

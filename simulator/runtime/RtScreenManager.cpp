@@ -11,10 +11,21 @@ int CRtScreenManager::OpenScreen(uint32_t a_Frame)
     if (!offset)
         return 0;
     Unload();
-    if (!Load(offset))
+    CRtCommPort* ports[2] = {&m_Runtime.Port(0), &m_Runtime.Port(1)};
+    for (CRtCommPort* port : ports)
+        port->ResetStaging();
+    if (!Load(offset)) {
+        for (CRtCommPort* port : ports)
+            port->ResetStaging();
         return 0;
+    }
     MoveFocus(0);
     m_Runtime.WindowManager().SetFocusMode(false);
+    for (CRtCommPort* port : ports)
+        port->DisablePolling();
     SetState(kOpening, true);
+    for (CRtCommPort* port : ports)
+        port->RetireBlocks();
+    m_Runtime.System().WriteCurrentScreen(a_Frame);
     return 1;
 }

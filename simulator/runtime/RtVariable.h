@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RtAddress.h"
+#include "RtRangeTree.h"
 
 #include <cstdint>
 #include <vector>
@@ -9,10 +10,15 @@
 enum RtStatus : uint8_t { kStatusOk = 0, kStatusTimeout = 2, kStatusError = 3, kStatusNever = 15 };
 
 // A value bound to one address record, holding the bytes last read for it.
-class CRtVariable {
+// Poll blocks are variables too: merged ranges that the port reads at once.
+class CRtVariable : public CRtRangeNode {
 public:
     explicit CRtVariable(const CRtAddress& a_Address) : m_Address(a_Address) {}
-    virtual ~CRtVariable() = default;
+    // A copy with the same status and bytes and its own address.
+    CRtVariable(const CRtVariable& a_Other);
+    CRtVariable& operator=(const CRtVariable&) = delete;
+
+    RangeKey NodeKey() const override { return m_Address.Key(); }
 
     const CRtAddress& Address() const { return m_Address; }
     CRtAddress& Address() { return m_Address; }
@@ -29,7 +35,17 @@ public:
     // The held bytes as a little-endian number (at most 4 bytes).
     uint32_t Value() const;
     const std::vector<uint8_t>& Data() const { return m_Data; }
+    // The held bytes, allocated (zeroed) for the address's length.
     std::vector<uint8_t>& DataForWrite();
+
+    // This variable's part of a poll block, into a_Destination; 0 and nothing
+    // copied when the block's last read failed.
+    uint32_t ExtractFrom(const CRtVariable& a_Block, uint8_t* a_Destination) const;
+    // Writes a_Source as this variable's part of a_Block's bytes.
+    void InsertInto(CRtVariable& a_Block, const uint8_t* a_Source) const;
+    // Widens this block to take in a_Other when the port's gap and size
+    // limits allow (a_PortRecord: its 36-byte record).
+    bool CanMerge(const CRtVariable& a_Other, const uint8_t* a_PortRecord);
 
 private:
     CRtAddress m_Address;

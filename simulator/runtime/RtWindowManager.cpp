@@ -20,6 +20,9 @@ void CRtWindowManager::Start(int a_LcdWidth, int a_LcdHeight)
 void CRtWindowManager::Step()
 {
     m_Runtime.Keys().Step();
+    m_Runtime.System().Poll();
+    m_Runtime.Registers().SyncClock(m_Runtime.Host().Now(), m_Runtime.Ticks().Elapsed(kSlotClock, 10));
+    m_Runtime.Messages().Step();
     ProcessEvents();
     Refresh();
     Draw();
@@ -38,6 +41,7 @@ int CRtWindowManager::Draw()
         m_Lcd->InvertRect(m_InvertRect);
         m_InvertRect.SetEmpty();
     }
+    m_Runtime.Messages().Paint(*this);
     m_Runtime.Host().RequestRepaint();
     m_DirtyCount = 0;
     return 1;
@@ -58,9 +62,16 @@ void CRtWindowManager::ProcessEvents()
         const RtEvent event = m_Events.front();
         m_Events.pop_front();
         switch (event.code) {
-        case kEventJump:
+        case kEventJump: {
+            CRtSystem& system = m_Runtime.System();
+            const uint32_t before = m_Runtime.Screen().FrameNumber();
             DoJump(event, kJumpPlain);
+            // Jumps made while the saver keeps the backlight off are where
+            // the panel wakes up.
+            if (system.SaverActive() && !system.BacklightOn() && m_Runtime.Screen().FrameNumber() != before)
+                system.SetSaverReturn(m_Runtime.Screen().FrameNumber());
             break;
+        }
         case kEventRedraw:
             if (CRtElement* element = m_Runtime.Screen().MatchKey(event))
                 element->Invalidate();
@@ -101,6 +112,7 @@ int CRtWindowManager::DoJump(const RtEvent& a_Event, uint32_t a_Kind)
     }
     m_FocusMode = false;
     MarkAllDirty();
+    m_Runtime.Messages().AfterScreenChange();
     return 1;
 }
 

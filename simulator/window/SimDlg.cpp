@@ -12,6 +12,9 @@
 #include <QRegion>
 #include <QWheelEvent>
 
+#include <chrono>
+#include <thread>
+
 CSimDlg::CSimDlg(const SimCommandLine& a_CommandLine, const QString& a_ProgramDir, QWidget* a_Parent)
     : QWidget(a_Parent, Qt::FramelessWindowHint), m_SkinEntry(GetSkin(a_CommandLine.skin)),
       m_ImagePath(a_CommandLine.imagePath), m_ProgramDir(a_ProgramDir), m_Runtime(*this)
@@ -29,6 +32,8 @@ bool CSimDlg::Init(QString* a_Message)
     const RtLoadResult loaded = m_Runtime.LoadImageFile(QFile::encodeName(m_ImagePath).toStdString());
     if (loaded == RtLoadResult::kTooLarge)
         m_ImageMessage = SimString(kStrImageTooLarge).arg(m_ImagePath).arg(CRtImage::kCapacity);
+    else if (loaded == RtLoadResult::kLoaded && !m_Runtime.RetentiveProblem().empty())
+        m_ImageMessage = SimString(kStrRetentiveUnusable).arg(QString::fromStdString(m_Runtime.RetentiveProblem()));
     m_Runtime.Start(m_SkinEntry.lcdWidth, m_SkinEntry.lcdHeight);
     m_TickTimer.start(kTickMs);
 
@@ -142,3 +147,7 @@ void CSimDlg::Quit()
 void CSimDlg::Beep() { QApplication::beep(); }
 
 void CSimDlg::RequestRepaint() { update(); }
+
+void CSimDlg::Sleep(uint32_t a_Milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(a_Milliseconds)); }
+
+std::time_t CSimDlg::Now() { return std::time(nullptr); }

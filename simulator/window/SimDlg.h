@@ -26,7 +26,8 @@ public:
 
     // The start-up; false with a message when the window cannot be shown.
     bool Init(QString* a_Message);
-    // A message about the image to show once the window is up, or empty.
+    // A message about the image or its retentive file to show once the
+    // window is up, or empty.
     QString ImageMessage() const { return m_ImageMessage; }
 
     CRtRuntime& Runtime() { return m_Runtime; }
@@ -48,6 +49,9 @@ private:
 
     void Beep() override;
     void RequestRepaint() override;
+    void Sleep(uint32_t a_Milliseconds) override;
+    std::time_t Now() override;
+    bool RunsPortThreads() const override { return true; }
     void ShowPopup(const QPoint& a_GlobalPos);
     void Quit();
 

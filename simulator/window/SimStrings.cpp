@@ -19,6 +19,8 @@ QString SimString(SimStringId a_Id)
         return QStringLiteral("Skin file missing or unreadable: %1");
     case kStrImageTooLarge:
         return QStringLiteral("Image file %1 is larger than %2 bytes and cannot be run.");
+    case kStrRetentiveUnusable:
+        return QStringLiteral("Retentive registers are not kept: %1");
     }
     return {};
 }

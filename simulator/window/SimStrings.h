@@ -12,6 +12,7 @@ enum SimStringId {
     kStrNoUserData,
     kStrSkinMissing,          // %1: the skin file's path
     kStrImageTooLarge,        // %1: the image path, %2: the limit in bytes
+    kStrRetentiveUnusable,    // %1: the file and what is wrong with it
 };
 
 QString SimString(SimStringId a_Id);

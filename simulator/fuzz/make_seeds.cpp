@@ -1,0 +1,52 @@
+// Writes the fuzz target's seed images: the fixtures of the runtime tests.
+#include "ImageWriter.h"
+
+#include <fstream>
+#include <string>
+
+using namespace fixture;
+
+namespace {
+
+void Save(const std::string& a_Dir, const std::string& a_Name, const ImageSpec& a_Spec)
+{
+    const std::vector<uint8_t> bytes = BuildImage(a_Spec);
+    std::ofstream(a_Dir + "/" + a_Name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string dir = argc > 1 ? argv[1] : ".";
+    const Picture off = Picture::FromArt({"####", "#..#", "#..#", "####"});
+    const Picture on = Picture::FromArt({"####", "####", "####", "####"});
+    const Picture glyph = Picture::FromArt({".#.", "#.#", "###", "#.#"});
+
+    ImageSpec screens;
+    for (uint16_t n = 1; n <= 3; ++n) {
+        FrameSpec f;
+        f.number = n, f.previous = uint16_t(n - 1), f.next = uint16_t(n % 3 + 1);
+        screens.frames.push_back(f);
+    }
+    Save(dir, "screens.bin", screens);
+
+    ImageSpec elements;
+    FrameSpec f;
+    ElementSpec lamp = Lamp(1, 1, PanelBit(20, 0), off, on, 0x05, 3);
+    lamp.focus = 1;
+    ElementSpec text = StaticText(14, 1, {glyph, glyph}, true);
+    text.focus = 0;
+    f.elements = {lamp, Lamp(7, 1, PanelWord(21), off, on, 0x02), text, PictureElement(36, 4, on),
+                  Lamp(40, 20, PlcAddress(0, 1, 0x10, 0, 4, 1), off, on)};
+    f.next = 2;
+    FrameSpec second;
+    second.number = 2;
+    second.elements = {PictureElement(0, 0, off)};
+    elements.frames = {f, second};
+    elements.system.flags = 1 | 1 << 4;
+    elements.ports = {{.port = 0}, {.port = 1}};
+    Save(dir, "elements.bin", elements);
+    return 0;
+}

@@ -1,0 +1,189 @@
+#include "ImageSections.h"
+
+#include "ByteBuffer.h"
+#include "CDataTransList.h"
+#include "CEventDefine.h"
+#include "CTrendChannelSet.h"
+#include "CWX700Project.h"
+#include "ImageResources.h"
+
+#include <QtEndian>
+
+namespace {
+
+template <class T>
+void AppendLE(CByteArray& a_Image, T a_Value)
+{
+    const T value = qToLittleEndian(a_Value);
+    AppendBytes(a_Image, &value, sizeof value);
+}
+
+quint32 ImageEnd(const CByteArray& a_Image)
+{
+    return quint32(a_Image.GetSize());
+}
+
+// u32 count and count reserved offset slots; gives the first slot.
+quint32 AppendOffsetTable(CByteArray& a_Image, quint32 a_Count)
+{
+    AppendLE<quint32>(a_Image, a_Count);
+    const quint32 first = ImageEnd(a_Image);
+    const quint32 zero = 0;
+    AppendBytesRepeated(a_Image, &zero, sizeof zero, a_Count);
+    return first;
+}
+
+// ---------------------------------------------------------------- events
+
+constexpr int kEventPixelSizes[] = {8, 12, 16, 24, 32};
+constexpr int kDefaultEventSize = 1;
+const QString kDigitGlyphs = QStringLiteral("0123456789:.-/ ");
+
+enum Comparison : quint32 { Less = 0, Greater = 1, Equal = 2, NotEqual = 3, GreaterEqual = 4, LessEqual = 5 };
+
+int EventPixelSize(quint32 a_Index)
+{
+    return kEventPixelSizes[a_Index < std::size(kEventPixelSizes) ? a_Index : kDefaultEventSize];
+}
+
+quint32 ComparisonOf(const CEventDefineItem& a_Item)
+{
+    return (a_Item.m_Flags >> 1) & 0x7;
+}
+
+qint32 UpperBound(const CEventDefineItem& a_Item)
+{
+    switch (ComparisonOf(a_Item)) {
+    case Less:
+    case LessEqual: return a_Item.m_Value;
+    case Equal:
+    case NotEqual: return a_Item.m_Range ? a_Item.m_UpperLimit : a_Item.m_Value;
+    default: return 0;
+    }
+}
+
+qint32 LowerBound(const CEventDefineItem& a_Item)
+{
+    switch (ComparisonOf(a_Item)) {
+    case Greater:
+    case GreaterEqual: return a_Item.m_Value;
+    case Equal:
+    case NotEqual: return a_Item.m_Range ? a_Item.m_LowerLimit : a_Item.m_Value;
+    default: return 0;
+    }
+}
+
+void CheckAlarmFrame(CEventDefine& a_Events, const CWX700Project& a_Project)
+{
+    if (a_Project.FindFrame(quint16(a_Events.m_AlarmFrame)) && a_Events.m_AlarmFrame <= 0xFFFF)
+        return;
+    const CFrameList& frames = a_Project.GetFrameList();
+    a_Events.m_AlarmFrame = frames.IsEmpty() ? 0 : frames.GetHead()->GetID();
+}
+
+quint32 CompileEventText(CByteArray& a_Image, const CEventDefine& a_Events, const QString& a_Text)
+{
+    return CompileFontText(a_Image, a_Text, a_Events.m_FontName, EventPixelSize(a_Events.m_FontSizeIndex),
+                           kFontKindWindows);
+}
+
+void CompileEventItem(CByteArray& a_Image, const CEventDefine& a_Events, CEventDefineItem& a_Item)
+{
+    AppendLE<quint32>(a_Image, a_Item.m_Flags);
+    AppendLE<qint32>(a_Image, UpperBound(a_Item));
+    AppendLE<qint32>(a_Image, LowerBound(a_Item));
+    AppendLE<quint16>(a_Image, quint16(a_Item.m_BuzzerSeconds));
+    AppendLE<quint16>(a_Image, 0);
+    a_Item.m_Addr.Compile(a_Image);
+    const quint32 textSlot = ImageEnd(a_Image);
+    AppendLE<quint32>(a_Image, 0);
+    PatchOffset(a_Image, textSlot, CompileEventText(a_Image, a_Events, a_Item.m_Message));
+}
+
+// ---------------------------------------------------------------- transfers
+
+constexpr quint32 kTransferTimed = 0x01;
+constexpr quint32 kTransferInFrame = 0x10;
+constexpr quint32 kTransferCounted = 0x20;
+constexpr int kAddrCountField = 6;
+
+quint32 TransferFlags(const CDataTransItem& a_Item)
+{
+    quint32 flags = a_Item.m_Timed ? kTransferTimed : 0;
+    if (a_Item.m_TriggerType >= 1 && a_Item.m_TriggerType <= 3)
+        flags |= a_Item.m_TriggerType << 1;
+    if (a_Item.m_ValidFrame != 0)
+        flags |= kTransferInFrame;
+    if (a_Item.m_Executions != 0)
+        flags |= kTransferCounted;
+    return flags;
+}
+
+// The address record with its count field replaced by the transfer count
+// (halved, rounded up, for double words). Compiling the address first lets a
+// register the port's protocol lacks fall back to the panel's own.
+void AppendTransferAddress(CByteArray& a_Image, CAddr& a_Addr, quint16 a_Count)
+{
+    CByteArray record;
+    a_Addr.Compile(record);
+    const quint16 count = a_Addr.m_Width == CAddr::DoubleWord ? quint16((a_Count + 1) / 2) : a_Count;
+    const quint16 value = qToLittleEndian(count);
+    WriteBytesAt(record, kAddrCountField, &value, sizeof value);
+    a_Image.Append(record);
+}
+
+void CompileTransferItem(CByteArray& a_Image, CDataTransItem& a_Item)
+{
+    AppendLE<quint32>(a_Image, TransferFlags(a_Item));
+    AppendTransferAddress(a_Image, a_Item.m_SourceAddr, a_Item.m_Count);
+    AppendTransferAddress(a_Image, a_Item.m_DestAddr, a_Item.m_Count);
+    a_Item.m_TriggerAddr.Compile(a_Image);
+    AppendLE<quint32>(a_Image, a_Item.m_Period);
+    AppendLE<quint16>(a_Image, a_Item.m_ValidFrame);
+    AppendLE<quint16>(a_Image, a_Item.m_Executions);
+}
+
+} // namespace
+
+void CompileTrendChannels(const CTrendChannelSet& a_Channels, CByteArray& a_Image)
+{
+    const quint32 count = a_Channels.GetCount();
+    AppendLE<quint32>(a_Image, count);
+    AlignImageTo4(a_Image);
+    quint32 offset = ImageEnd(a_Image) + 4 * count;
+    for (quint32 i = 0; i < count; ++i, offset += 24)
+        AppendLE<quint32>(a_Image, offset);
+    for (const QByteArray& key : a_Channels.Channels())
+        AppendBytes(a_Image, key.constData(), key.size());
+}
+
+void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByteArray& a_Image)
+{
+    CheckAlarmFrame(a_Events, a_Project);
+    AppendLE<quint32>(a_Image, quint32(a_Events.m_Items.size()));
+    AppendLE<quint16>(a_Image, a_Events.m_AutoPopup ? 1 : 0);
+    AppendLE<quint16>(a_Image, quint16(a_Events.m_AlarmFrame));
+    const quint32 digitsSlot = ImageEnd(a_Image);
+    AppendLE<quint32>(a_Image, 0);
+    quint32 slot = ImageEnd(a_Image);
+    const quint32 zero = 0;
+    AppendBytesRepeated(a_Image, &zero, sizeof zero, a_Events.m_Items.size());
+    PatchOffset(a_Image, digitsSlot, CompileEventText(a_Image, a_Events, kDigitGlyphs));
+    for (CEventDefineItem& item : a_Events.m_Items) {
+        AlignImageTo4(a_Image);
+        PatchOffset(a_Image, slot, ImageEnd(a_Image));
+        slot += 4;
+        CompileEventItem(a_Image, a_Events, item);
+    }
+}
+
+void CompileDataTransfers(CDataTransList& a_Transfers, CByteArray& a_Image)
+{
+    quint32 slot = AppendOffsetTable(a_Image, quint32(a_Transfers.m_Items.size()));
+    for (CDataTransItem& item : a_Transfers.m_Items) {
+        AlignImageTo4(a_Image);
+        PatchOffset(a_Image, slot, ImageEnd(a_Image));
+        slot += 4;
+        CompileTransferItem(a_Image, item);
+    }
+}

@@ -1,6 +1,7 @@
 #include "ImageResources.h"
 
 #include "ByteBuffer.h"
+#include "CFontFace.h"
 #include "CGlyphBitmap.h"
 #include "CompileCaches.h"
 #include "MessageSink.h"
@@ -42,6 +43,19 @@ CompileKey TextKey(const QString& a_Text, const QString& a_FaceName, int a_Pixel
 QString LimitedText(const QString& a_Text)
 {
     return a_Text.left(kMaxTextLength);
+}
+
+// A text in a face that is not installed compiles with no glyphs; the user is
+// told once per image and face, not left with blank texts on the panel.
+void ReportMissingFace(const QString& a_FaceName, int a_PixelSize, int a_FontKind)
+{
+    if (CGraphElement::IsBuiltinFontSize(a_PixelSize, a_FontKind) || CFontFace::ForFaceName(a_FaceName))
+        return;
+    const CompileKey key = MakeCompileKey(QStringLiteral("MISSING_FACE"), a_FaceName);
+    if (CompiledRecordMap().Find(key))
+        return;
+    CompiledRecordMap().Store(key, 0);
+    ShowMessage(QStringLiteral("[CGraphElement::CompileFontText]Font not installed: %1").arg(a_FaceName));
 }
 
 bool RenderChar(CGlyphBitmap& a_Glyph, QChar a_Char, const QString& a_FaceName, int a_PixelSize, bool a_Builtin)
@@ -148,6 +162,7 @@ quint32 CompileFontText(CByteArray& a_Image, const QString& a_Text, const QStrin
     const CompileKey key = TextKey(text, a_FaceName, a_PixelSize, a_FontKind);
     if (const auto found = CompiledRecordMap().Find(key))
         return *found;
+    ReportMissingFace(a_FaceName, a_PixelSize, a_FontKind);
     const quint32 offset = ImageEnd(a_Image);
     AppendU8(a_Image, kTextRecordKind);
     AppendLE<quint32>(a_Image, 0);

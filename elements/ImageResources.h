@@ -56,7 +56,8 @@ quint32 CompileBitmapFileAsChar(CByteArray& a_Image, const QString& a_Path);
 quint32 CompileFontChar(CByteArray& a_Image, QChar a_Char, const QString& a_FaceName, int a_PixelSize,
                         int a_FontKind);
 // The TextRecord of a text, followed by its glyph list and the glyphs not yet
-// in the image; 0 for an empty text.
+// in the image; 0 for an empty text. A face that is not installed is
+// reported once per image build (its glyph slots stay 0).
 quint32 CompileFontText(CByteArray& a_Image, const QString& a_Text, const QString& a_FaceName,
                         int a_PixelSize, int a_FontKind);
 // The glyph OffsetList of a text, one slot per character (0 for a character

@@ -105,6 +105,21 @@ TEST_F(ImageResources, KeysDoNotCollideThroughTheirSeparators)
     EXPECT_EQ(MakeCompileKey("FONT_TEXT", "X", 16), MakeCompileKey("FONT_TEXT", QStringLiteral("X"), "16"));
 }
 
+TEST_F(ImageResources, MissingFaceIsReportedOncePerImage)
+{
+    const QString face = QStringLiteral("No Such Face 9");
+    const quint32 list = CompileFontTextTable(m_Image, QStringLiteral("AB"), face, 16, kFontKindWindows);
+    EXPECT_EQ(ListEntries(m_Image, list), (std::vector<quint32>{0, 0}));
+    CompileFontText(m_Image, QStringLiteral("AB"), face, 16, kFontKindWindows);
+    CompileFontText(m_Image, QStringLiteral("CD"), face, 24, kFontKindWindows);
+    // At 8 dots the dot font draws whatever the face.
+    CompileFontText(m_Image, QStringLiteral("EF"), face, 8, kFontKindWindows);
+    EXPECT_EQ(m_Sink.Texts(), QStringList{"[CGraphElement::CompileFontText]Font not installed: No Such Face 9"});
+    ResetCompileCaches();
+    CompileFontText(m_Image, QStringLiteral("AB"), face, 16, kFontKindWindows);
+    EXPECT_EQ(m_Sink.Texts().size(), 2);
+}
+
 TEST_F(ImageResources, BuiltinAndWindowsFontsAreSeparateResources)
 {
     const quint32 builtin = CompileFontText(m_Image, QStringLiteral("AB"), kSong, 16, kFontKindBuiltin);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QHash>
+#include <QObject>
+
+class CCommandRouter;
+class QAction;
+class QWidget;
+
+// One QAction per designer command, with the command's caption, accelerator
+// keys, status-bar prompt and tooltip. The actions live on the main window so
+// that their keys work wherever the focus is; each remembers its command id.
+class CCommandActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CCommandActions(QWidget* a_pWindow);
+
+    QAction* Action(UINT a_Id) const { return m_Actions.value(a_Id); }
+    QList<UINT> Ids() const { return m_Actions.keys(); }
+
+    // The command id an action stands for; 0 for any other action.
+    static UINT IdOf(const QAction* a_pAction);
+
+    // Enables every action as the route decides.
+    void UpdateEnabled(const CCommandRouter& a_Router);
+
+signals:
+    void Triggered(UINT a_Id);
+
+private:
+    QHash<UINT, QAction*> m_Actions;
+};

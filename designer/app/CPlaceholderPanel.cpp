@@ -1,0 +1,7 @@
+#include "CPlaceholderPanel.h"
+
+void CPlaceholderPanel::ClearPanel()
+{
+    m_pElement = nullptr;
+    m_pFrame = nullptr;
+}

@@ -1,0 +1,265 @@
+#include "CCanvasArea.h"
+#include "CCommandActions.h"
+#include "CHMIFrame.h"
+#include "CMainFrame.h"
+#include "CProjectLock.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "CWX700View.h"
+#include "CommandIds.h"
+#include "DesignerCommands.h"
+#include "DesignerTestSupport.h"
+#include "IPropertyPanel.h"
+#include "OldProjectImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
+
+#include <set>
+
+namespace {
+
+std::set<UINT> EnabledCommands(const CMainFrame& a_Frame)
+{
+    std::set<UINT> enabled;
+    for (const CommandSpec& spec : DesignerCommands()) {
+        if (a_Frame.IsCommandEnabled(spec.m_Id))
+            enabled.insert(spec.m_Id);
+    }
+    return enabled;
+}
+
+const std::set<UINT> kWithoutProject = {
+    ID_FILE_NEW_PROJECT, ID_FILE_OPEN_PROJECT, ID_FILE_MRU_FILE1, ID_APP_EXIT, ID_MISSION, ID_IMPORT_OLD_PROJECT,
+    ID_APP_ABOUT, ID_HELP_USER_MANUAL,
+};
+
+// With a project every project command is on; import is off; the canvas
+// commands (edit, insert, align) stay off until an editing canvas handles them.
+const std::set<UINT> kWithProject = {
+    ID_FILE_NEW_PROJECT, ID_FILE_OPEN_PROJECT, ID_FILE_CLOSE_PROJECT, ID_FILE_SAVE_PROJECT,
+    ID_FILE_SAVE_PROJECT_AS, ID_FILE_MRU_FILE1, ID_APP_EXIT, ID_VIEW_ELEMENT_LABELS, ID_SET_GLOBAL, ID_SET_ALARM,
+    ID_SET_LANGUAGE, ID_SET_DATA_TRANSFER, ID_SET_COMM, ID_SET_SWAP_PORTS, ID_SELECT_COM_PORT, ID_TOOLS_SIMULATE,
+    ID_TOOLS_DOWNLOAD, ID_COMPILE_AND_VIEW, ID_MISSION, ID_APP_ABOUT, ID_HELP_USER_MANUAL, ID_FRAME_NEW, ID_FRAME_COPY, ID_FRAME_DELETE,
+};
+
+TEST(MainFrameStart, WithoutArgumentNoProjectAndOnlyTheProjectlessCommands)
+{
+    CDesignerHarness designer;
+    ASSERT_TRUE(designer.Started());
+    EXPECT_EQ(designer.Doc().GetProject(), nullptr);
+    EXPECT_EQ(designer.Frame().windowTitle(), QStringLiteral("KALDO KM510"));
+    EXPECT_EQ(designer.View().Tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(EnabledCommands(designer.Frame()), kWithoutProject);
+    // The alarm list's pop-up commands have no menu item here but are always on.
+    EXPECT_TRUE(designer.Frame().IsCommandEnabled(ID_ALARM_LIST_MODIFY));
+    EXPECT_TRUE(designer.Frame().IsCommandEnabled(ID_ALARM_LIST_DELETE));
+    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty());
+}
+
+TEST(MainFrameStart, CommandLineProjectOpensLockedAndLaidOut)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line1.HPX"), {3, 1, 2});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    ASSERT_NE(designer.Doc().GetProject(), nullptr);
+    EXPECT_TRUE(designer.Frame().HoldsProjectLock());
+    EXPECT_EQ(g_CurrentProject, designer.Doc().GetProject());
+    EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetID(), 1);
+    EXPECT_EQ(designer.View().Tree()->topLevelItemCount(), 3);
+    // A 192 x 64 dot panel: 384 x 128 pixels, centred in the placeholder.
+    EXPECT_EQ(designer.View().CanvasRect(), QRect(238, 18, 384, 128));
+    EXPECT_EQ(designer.View().Canvas()->geometry(), QRect(238, 18, 384, 128));
+    EXPECT_EQ(designer.Frame().size(), QSize(776, 679));
+    EXPECT_TRUE(designer.View().FramePanel()->Widget()->isVisibleTo(&designer.View()));
+    EXPECT_EQ(EnabledCommands(designer.Frame()), kWithProject);
+    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join('\n').toStdString();
+
+    g_OldProjectImported = 1;
+    EXPECT_FALSE(designer.Frame().IsCommandEnabled(ID_SET_COMM));
+    EXPECT_FALSE(designer.Frame().IsCommandEnabled(ID_SELECT_COM_PORT));
+    g_OldProjectImported = 0;
+}
+
+TEST(MainFrameOpen, RefusalsLeaveTheDesignerEmpty)
+{
+    QTemporaryDir dir;
+    const QString project = WriteFixtureProject(dir.path(), QStringLiteral("Plant.HPX"), {1});
+    const QString other = WriteFixtureProject(dir.path(), QStringLiteral("Other.hpx"), {1});
+    QFile(project).copy(dir.filePath(QStringLiteral("notes.txt")));
+    CProjectLock otherDesigner;
+    ASSERT_TRUE(otherDesigner.Acquire(project));
+
+    struct Case { const char* m_Name; QString m_Path; QString m_Text; QString m_Caption; };
+    const Case cases[] = {
+        {"locked by another designer", project, "工程已处于打开状态，请不要重复打开!", ""},
+        {"locked, other spelling", dir.path() + "/./sub/../Plant.HPX", "工程已处于打开状态，请不要重复打开!", ""},
+        {"not a project file", dir.filePath("notes.txt"), "请确定是否为HPX文件!", "文件格式错误"},
+        {"unreadable project", dir.filePath("missing.HPX"), "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        CDesignerHarness designer({QStringLiteral("KM510"), other});
+        ASSERT_NE(designer.Doc().GetProject(), nullptr);
+        designer.Frame().OpenProjectFile(c.m_Path);
+        EXPECT_EQ(designer.Doc().GetProject(), nullptr) << "the old project is closed";
+        EXPECT_FALSE(designer.Frame().HoldsProjectLock());
+        ASSERT_EQ(designer.m_Sink.m_Messages.size(), 1);
+        if (!c.m_Text.isEmpty()) {
+            EXPECT_EQ(designer.m_Sink.m_Messages[0].m_Text, c.m_Text);
+            EXPECT_EQ(designer.m_Sink.m_Messages[0].m_Caption, c.m_Caption);
+        }
+        CProjectLock check;
+        EXPECT_TRUE(check.Acquire(other)) << "the closed project's lock was let go";
+    }
+}
+
+TEST(MainFrameOpen, ProjectHeldByThisDesignerIsRefusedToASecondOne)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("A.HPX"), {1});
+    CDesignerHarness first({QStringLiteral("KM510"), path});
+    CDesignerHarness second({QStringLiteral("KM510"), path});
+    EXPECT_NE(first.Doc().GetProject(), nullptr);
+    EXPECT_EQ(second.Doc().GetProject(), nullptr);
+    EXPECT_EQ(second.m_Sink.Texts(), QStringList{"工程已处于打开状态，请不要重复打开!"});
+    first.Frame().CloseProject();
+    second.Frame().OpenProjectFile(path);
+    EXPECT_NE(second.Doc().GetProject(), nullptr) << "closing releases the lock";
+}
+
+TEST(MainFrameSaveAs, MovesTheLockOnlyAfterASuccessfulSave)
+{
+    QTemporaryDir dir;
+    const QString a = WriteFixtureProject(dir.path(), QStringLiteral("A.HPX"), {1});
+    QDir(dir.path()).mkdir(QStringLiteral("new"));
+    const QString b = dir.filePath(QStringLiteral("new/B.HPX"));
+    CDesignerHarness designer({QStringLiteral("KM510"), a});
+
+    designer.m_Dialogs.m_SavePath = b;
+    designer.Frame().OnSaveProjectAs();
+    EXPECT_EQ(designer.m_Dialogs.m_ProposedName, QStringLiteral("A_1"));
+    EXPECT_TRUE(QFile::exists(b));
+    EXPECT_EQ(designer.Doc().GetProject()->GetPath(), b);
+    EXPECT_EQ(QDir::current().absolutePath(), QDir(dir.filePath("new")).absolutePath());
+    CProjectLock other;
+    EXPECT_TRUE(other.Acquire(a)) << "the old path is free for another designer";
+    EXPECT_FALSE(CProjectLock().Acquire(b)) << "the new path is held";
+
+    // Onto a file another designer holds: refused, nothing written, lock kept.
+    designer.m_Dialogs.m_SavePath = a;
+    designer.Doc().SetModifiedFlag(true);
+    designer.Frame().OnSaveProjectAs();
+    EXPECT_EQ(designer.m_Sink.Texts(), QStringList{"工程已处于打开状态，请不要重复打开!"});
+    EXPECT_EQ(designer.Doc().GetProject()->GetPath(), b);
+    EXPECT_EQ(designer.Frame().LockedProjectPath(), CProjectLock::LockKey(b));
+
+    // A save that fails keeps the old path and the old lock.
+    designer.m_Sink.m_Messages.clear();
+    designer.m_Dialogs.m_SavePath = dir.filePath(QStringLiteral("missing/C.HPX"));
+    designer.Frame().OnSaveProjectAs();
+    EXPECT_EQ(designer.m_Sink.m_Messages.size(), 1);
+    EXPECT_EQ(designer.Doc().GetProject()->GetPath(), b);
+    EXPECT_EQ(designer.Frame().LockedProjectPath(), CProjectLock::LockKey(b));
+    EXPECT_TRUE(CProjectLock().Acquire(dir.filePath(QStringLiteral("missing/C.HPX"))));
+}
+
+TEST(MainFrameStatus, MousePaneAndElementLabelsFollowTheProject)
+{
+    QTemporaryDir dir;
+    CDesignerHarness designer({QStringLiteral("KM510"), WriteFixtureProject(dir.path(), "A.HPX", {1})});
+    SendToMainWindow(UM_MOUSE_POS, 12, 34);
+    EXPECT_EQ(designer.Frame().MousePaneText(), QStringLiteral("鼠标[x=12  y=34]"));
+
+    CWX700Project* project = designer.Doc().GetProject();
+    designer.Frame().ExecuteCommand(ID_VIEW_ELEMENT_LABELS);
+    EXPECT_EQ(g_ShowElementLabels, 0);
+    EXPECT_EQ(project->m_ShowElementLabels, 0u);
+    designer.Frame().ExecuteCommand(ID_VIEW_ELEMENT_LABELS);
+    EXPECT_EQ(g_ShowElementLabels, 1);
+    EXPECT_EQ(project->m_ShowElementLabels, 1u);
+
+    designer.Frame().ExecuteCommand(ID_VIEW_ELEMENT_LABELS);
+    designer.Doc().SetModifiedFlag(false);
+    ASSERT_TRUE(designer.Frame().CloseProject());
+    EXPECT_EQ(g_ShowElementLabels, 1);
+    EXPECT_TRUE(designer.Frame().MousePaneText().isEmpty());
+}
+
+TEST(MainFrameRecent, RecentCommandOpensTheNewestProject)
+{
+    QTemporaryDir dir;
+    const QString a = WriteFixtureProject(dir.path(), QStringLiteral("A.HPX"), {1});
+    CDesignerHarness designer;
+    designer.App().m_TreeResetPending = 0;
+    designer.Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
+    EXPECT_EQ(designer.Doc().GetProject(), nullptr) << "an empty list opens nothing";
+    EXPECT_EQ(designer.App().m_TreeResetPending, 1);
+
+    designer.Frame().OpenProjectFile(a);
+    designer.Frame().CloseProject();
+    designer.Frame().ExecuteCommand(ID_FILE_MRU_FILE1);
+    ASSERT_NE(designer.Doc().GetProject(), nullptr);
+    EXPECT_EQ(designer.Doc().GetProject()->GetPath(), a);
+}
+
+TEST(MainFrameMenu, ToolbarPicturesAppearInTheMenusOnceAttached)
+{
+    CDesignerHarness designer;
+    CCommandActions& actions = designer.Frame().Actions();
+    EXPECT_FALSE(actions.Action(ID_FILE_NEW_PROJECT)->isIconVisibleInMenu()) << "not before the first menu opens";
+    QMenu* file = designer.Frame().menuBar()->actions().first()->menu();
+    ASSERT_NE(file, nullptr);
+    emit file->aboutToShow();
+    const COwnerDrawMenu& menu = designer.Frame().OwnerDrawMenu();
+    ASSERT_TRUE(menu.IsAttached());
+    EXPECT_EQ(menu.ImageWidth(), 18);
+    EXPECT_EQ(menu.ImageHeight(), 16);
+    EXPECT_TRUE(actions.Action(ID_FILE_NEW_PROJECT)->isIconVisibleInMenu());
+    EXPECT_TRUE(actions.Action(ID_TOOLS_DOWNLOAD)->isIconVisibleInMenu());
+    EXPECT_FALSE(actions.Action(ID_FILE_MRU_FILE1)->isIconVisibleInMenu());
+    EXPECT_FALSE(actions.Action(ID_ALIGN_LEFT)->isIconVisibleInMenu()) << "only main toolbar pictures";
+
+    const auto recordOf = [&](UINT a_Id) {
+        for (const COwnerDrawMenu::ItemRecord& record : menu.Records()) {
+            if (record.m_Id == a_Id)
+                return record;
+        }
+        return COwnerDrawMenu::ItemRecord{QString(), 0, -2};
+    };
+    EXPECT_EQ(recordOf(ID_FILE_NEW_PROJECT).m_ImageIndex, 0);
+    EXPECT_EQ(recordOf(ID_FILE_NEW_PROJECT).m_Caption, QStringLiteral("新建工程(&N)\tCtrl+N"));
+    EXPECT_EQ(recordOf(ID_FILE_MRU_FILE1).m_ImageIndex, -1);
+    EXPECT_EQ(recordOf(ID_TOOLS_DOWNLOAD).m_ImageIndex, 28);
+    EXPECT_EQ(recordOf(ID_NUDGE_DOWN).m_Caption, QStringLiteral("下移")) << "sub-menus are converted too";
+
+    const qsizetype records = menu.Records().size();
+    designer.Frame().menuBar()->actions().first()->menu()->addAction(QStringLiteral("later"));
+    emit file->aboutToShow();
+    EXPECT_EQ(menu.Records().size(), records) << "converted once";
+}
+
+TEST(MainFrameCommands, PromptsTooltipsAndKeysComeFromTheTables)
+{
+    CDesignerHarness designer;
+    CCommandActions& actions = designer.Frame().Actions();
+    EXPECT_EQ(actions.Action(ID_FILE_NEW_PROJECT)->toolTip(), QStringLiteral("新建工程"));
+    EXPECT_EQ(actions.Action(ID_FILE_NEW_PROJECT)->statusTip(), QStringLiteral("创建一个新工程"));
+    EXPECT_EQ(actions.Action(ID_MISSION)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::ALT | Qt::Key_U)}));
+    EXPECT_EQ(actions.Action(ID_EDIT_PASTE)->shortcuts().size(), 2);
+    // Every command has its prompt and tooltip in the string table.
+    for (const CommandSpec& spec : DesignerCommands()) {
+        SCOPED_TRACE(spec.m_Id);
+        EXPECT_FALSE(CommandPrompt(spec.m_Id).isEmpty());
+        EXPECT_FALSE(CommandToolTip(spec.m_Id).isEmpty());
+    }
+}
+
+} // namespace

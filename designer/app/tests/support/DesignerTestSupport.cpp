@@ -1,0 +1,138 @@
+#include "DesignerTestSupport.h"
+
+#include "CHMIFrame.h"
+#include "CLedGE.h"
+#include "CMainFrame.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "CWX700View.h"
+#include "ElementClasses.h"
+#include "ModelClasses.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+
+// One application for every test of the executable, on the offscreen
+// platform, with the project classes registered.
+class CDesignerEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "designer_tests";
+        static char* argv[] = {name, nullptr};
+        m_pApplication = std::make_unique<QApplication>(argc, argv);
+        RegisterModelClasses();
+        RegisterElementClasses();
+    }
+    void TearDown() override { m_pApplication.reset(); }
+
+private:
+    std::unique_ptr<QApplication> m_pApplication;
+};
+
+const auto* const g_Environment = ::testing::AddGlobalTestEnvironment(new CDesignerEnvironment);
+
+} // namespace
+
+bool CRecordingLauncher::StartDetached(const QString& a_Program, const QStringList& a_Arguments)
+{
+    m_Starts.append({a_Program, a_Arguments});
+    return m_Started;
+}
+
+bool CRecordingLauncher::RunAndWait(const QString& a_Program, const QStringList& a_Arguments)
+{
+    m_Starts.append({a_Program, a_Arguments});
+    return m_Started;
+}
+
+QString CScriptedFileDialogs::AskSavePath(QWidget*, const QString& a_ProposedName)
+{
+    m_ProposedName = a_ProposedName;
+    return m_SavePath;
+}
+
+bool CScriptedFramePrompts::AskNewFrame(quint16& a_Number, QString& a_Description)
+{
+    m_ProposedNumber = a_Number;
+    if (m_Number)
+        a_Number = m_Number;
+    a_Description = m_Description;
+    return m_Accept;
+}
+
+bool CScriptedFramePrompts::AskCopyFrame(quint16, quint16& a_Target)
+{
+    m_ProposedNumber = a_Target;
+    if (m_Number)
+        a_Target = m_Number;
+    return m_Accept;
+}
+
+QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const QList<quint16>& a_Frames,
+                            int a_LampsPerFrame)
+{
+    const QString path = QDir(a_Dir).filePath(a_Name);
+    CWX700Doc doc;
+    auto* project = new CWX700Project;
+    project->m_ModelId = 1;
+    doc.SetProject(project);
+    for (quint16 number : a_Frames) {
+        auto* frame = new CHMIFrame;
+        frame->SetID(number);
+        frame->SetDesc(QStringLiteral("画面%1").arg(number));
+        for (int i = 0; i < a_LampsPerFrame; ++i) {
+            auto* lamp = new CLedGE;
+            lamp->SetRect(CRect{4 + 20 * i, 4, 20 + 20 * i, 20});
+            frame->AddElement(lamp);
+        }
+        project->AddFrame(frame);
+    }
+    EXPECT_EQ(doc.SaveTo(path, 1), 1);
+    return path;
+}
+
+CDesignerHarness::CDesignerHarness(const QStringList& a_Arguments)
+{
+    auto settings = std::make_unique<QSettings>(m_Dir.filePath(QStringLiteral("profile.ini")), QSettings::IniFormat);
+    m_pApp = std::make_unique<CWX700App>(std::move(settings));
+    m_Started = m_pApp->InitInstance(a_Arguments);
+    if (m_Started) {
+        Frame().SetLauncher(&m_Launcher);
+        Frame().SetFileDialogs(&m_Dialogs);
+        View().SetFramePrompts(&m_Prompts);
+    }
+}
+
+CDesignerHarness::~CDesignerHarness()
+{
+    if (m_Started)
+        Doc().SetModifiedFlag(false);
+}
+
+CMainFrame& CDesignerHarness::Frame() const
+{
+    return *m_pApp->MainFrame();
+}
+
+CWX700View& CDesignerHarness::View() const
+{
+    return *Frame().View();
+}
+
+CWX700Doc& CDesignerHarness::Doc() const
+{
+    return *m_pApp->Document();
+}
+
+QString CDesignerHarness::Dir(const QString& a_Name) const
+{
+    return a_Name.isEmpty() ? m_Dir.path() : m_Dir.filePath(a_Name);
+}

@@ -1,0 +1,68 @@
+#include "CHardwareConfig.h"
+#include "CPLCManager.h"
+#include "CWX700Project.h"
+#include "MessageSink.h"
+#include "PackageSources.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+// Firmware names come from a model file: only plain names inside
+// lib/hardware are taken.
+TEST(PackageSourcesTest, FirmwareNamesMustBePlainFileNames)
+{
+    QTemporaryDir appDir;
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(&sink);
+    const CPLCManager protocols(appDir.path());
+    CWX700Project project;
+    project.SetFilePaths(QStringLiteral("/work/Line1.HPX"));
+
+    struct Case { const char* m_First; const char* m_Second; bool m_Accepted; };
+    const Case cases[] = {
+        {"KM510_HW1.bin", "", true},
+        {"KM510_HW1.bin", "KM510_HW2.bin", true},
+        {"../../etc/passwd", "", false},
+        {"sub/KM510_HW1.bin", "", false},
+        {"C:\\fw\\KM510_HW1.bin", "", false},
+        {"KM510_HW1.bin", "..", false},
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_First + std::string(" / ") + c.m_Second);
+        sink.m_Messages.clear();
+        CHardwareConfig hardware;
+        hardware.m_HwFile = QString::fromUtf8(c.m_First);
+        hardware.m_HwFile2 = QString::fromUtf8(c.m_Second);
+        PackageSources sources;
+        EXPECT_EQ(CollectPackageSources(project, hardware, protocols, appDir.path(), sources), c.m_Accepted);
+        EXPECT_EQ(sink.m_Messages.isEmpty(), c.m_Accepted);
+        if (c.m_Accepted) {
+            EXPECT_EQ(sources.m_ImagePath, QStringLiteral("/work/Line1.bin~"));
+            EXPECT_EQ(sources.m_FirmwarePaths[0], appDir.path() + "/lib/hardware/" + c.m_First);
+            EXPECT_EQ(sources.m_FirmwarePaths[1].isEmpty(), *c.m_Second == '\0');
+        }
+    }
+}
+
+TEST(PackageSourcesTest, UnusedPortsAndUnknownProtocolsGiveNoDriver)
+{
+    QTemporaryDir appDir;
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(&sink);
+    const CPLCManager protocols(appDir.path());
+    CWX700Project project;
+    project.m_PortCom[0].m_Used = 1;
+    project.m_PortCom[0].m_ProtocolId = 999;
+    CHardwareConfig hardware;
+    hardware.m_HwFile = QStringLiteral("fw.bin");
+    PackageSources sources;
+    ASSERT_TRUE(CollectPackageSources(project, hardware, protocols, appDir.path(), sources));
+    EXPECT_TRUE(sources.m_DriverPaths[0].isEmpty());
+    EXPECT_TRUE(sources.m_DriverPaths[1].isEmpty());
+}
+
+} // namespace

@@ -102,7 +102,7 @@ bool CNumEdit::CheckText(const QString& a_Text) const
 
 bool CNumEdit::IsDroppedKeystroke(const QKeyEvent* a_Event) const
 {
-    if (a_Event->text().isEmpty() || a_Event->key() == Qt::Key_Backspace || IsDialogKey(a_Event))
+    if (a_Event->text().isEmpty() || a_Event->key() == Qt::Key_Backspace)
         return false;
     return IsControlCharacter(a_Event) || !IsAllowed(a_Event->text());
 }
@@ -163,6 +163,11 @@ void CNumEdit::CheckEditedText(const EditState& a_Before)
 
 void CNumEdit::keyPressEvent(QKeyEvent* a_Event)
 {
+    if (IsDialogKey(a_Event)) {
+        // Enter may close the dialog: nothing of the edit is touched afterwards.
+        QLineEdit::keyPressEvent(a_Event);
+        return;
+    }
     if (IsDroppedKeystroke(a_Event)) {
         a_Event->accept();
         return;

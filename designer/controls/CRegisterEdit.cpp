@@ -67,8 +67,13 @@ template <typename Edit> void CRegisterEdit::CheckedEdit(Edit&& a_Edit)
 
 void CRegisterEdit::keyPressEvent(QKeyEvent* a_Event)
 {
+    if (IsDialogKey(a_Event)) {
+        // Enter may close the dialog: nothing of the edit is touched afterwards.
+        QLineEdit::keyPressEvent(a_Event);
+        return;
+    }
     const QString typed = a_Event->text();
-    if (typed.isEmpty() || a_Event->key() == Qt::Key_Backspace || IsDialogKey(a_Event)) {
+    if (typed.isEmpty() || a_Event->key() == Qt::Key_Backspace) {
         // Editing keys without text (Delete, Shift+Insert, ...) still change the text.
         CheckedEdit([&] { QLineEdit::keyPressEvent(a_Event); });
         return;

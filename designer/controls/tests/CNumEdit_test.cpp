@@ -1,5 +1,6 @@
 #include "CNumEdit.h"
 #include "CNumSpinButton.h"
+#include "CRegisterEdit.h"
 #include "WindowUtils.h"
 
 #include "MessageSink.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QPushButton>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
@@ -273,6 +276,31 @@ TEST_F(SpinButtonTest, StepsInTheEditsRadix)
     EXPECT_EQ(m_Edit->text(), "FFFFFFFE");
     Click(true);
     EXPECT_EQ(m_Edit->text(), "FFFFFFFE");
+}
+
+TEST(CheckedEdits, LeaveEnterAndEscToTheDialog)
+{
+    const struct { Qt::Key m_Key; int m_Result; } cases[] = {
+        {Qt::Key_Return, QDialog::Accepted}, {Qt::Key_Escape, QDialog::Rejected},
+    };
+    for (const auto& c : cases) {
+        for (int which = 0; which < 2; ++which) {
+            QDialog dialog;
+            auto* layout = new QVBoxLayout(&dialog);
+            QLineEdit* edit = which == 0 ? static_cast<QLineEdit*>(new CNumEdit) : new CRegisterEdit;
+            layout->addWidget(edit);
+            auto* ok = new QPushButton("OK");
+            ok->setDefault(true);
+            layout->addWidget(ok);
+            QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+            dialog.setResult(-1);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            edit->setFocus();
+            QTest::keyClick(edit, c.m_Key);
+            EXPECT_EQ(dialog.result(), c.m_Result) << which << " " << c.m_Key;
+        }
+    }
 }
 
 TEST(SetNumEditRange, AdjustsTheExtremeBounds)

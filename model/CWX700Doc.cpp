@@ -230,7 +230,10 @@ void CWX700Doc::OpenTemplateCopy(const QString& a_TemplatePath, const QString& a
 
 bool CWX700Doc::MatchesSavedFile()
 {
-    QTemporaryFile scratch(QDir::tempPath() + QLatin1Char('/') + FileNamePart(m_pProject->GetPath())
+    const QString tempDir = QDir::tempPath();
+    if (tempDir.isEmpty())
+        return false;
+    QTemporaryFile scratch(tempDir + QLatin1Char('/') + FileNamePart(m_pProject->GetPath())
                            + QStringLiteral("~XXXXXX"));
     if (!scratch.open())
         return false;

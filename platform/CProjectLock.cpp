@@ -4,9 +4,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStandardPaths>
+
+namespace {
+
+// The user's own runtime folder, so that other users can neither see nor
+// block the locks; the temporary folder where there is none.
+QString DefaultLockDir()
+{
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return base + QStringLiteral("/km510-locks");
+}
+
+} // namespace
 
 CProjectLock::CProjectLock(const QString& a_LockDir)
-    : m_LockDir(a_LockDir.isEmpty() ? QDir::tempPath() + QStringLiteral("/km510-locks") : a_LockDir)
+    : m_LockDir(a_LockDir.isEmpty() ? DefaultLockDir() : a_LockDir)
 {
 }
 

@@ -8,14 +8,14 @@ class QLockFile;
 
 // Marks a project file as open in this designer so that a second designer
 // refuses to open it. The mark is a lock file named after the project file's
-// canonical path, created atomically in a shared lock folder; it goes away
+// canonical path, created atomically in the user's lock folder; it goes away
 // when the lock is released, when the object goes, or when the process ends
 // (a lock left by a dead process is taken over).
 class CProjectLock
 {
 public:
-    // a_LockDir: folder of the lock files; empty for the system's temporary
-    // folder.
+    // a_LockDir: folder of the lock files; empty for the user's runtime
+    // folder (or the temporary folder without one).
     explicit CProjectLock(const QString& a_LockDir = QString());
     CProjectLock(const CProjectLock&) = delete;
     CProjectLock& operator=(const CProjectLock&) = delete;

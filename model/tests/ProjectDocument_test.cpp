@@ -229,6 +229,15 @@ TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenThereIsSomethingToLose)
     EXPECT_EQ(doc.SaveModified(), 1);
     EXPECT_EQ(m_Sink.m_Messages.size(), 3);
 
+    // Without a place for the scratch copy the document cannot tell: it asks.
+    ASSERT_EQ(doc.OnSaveDocument(path), 1);
+    const QByteArray savedTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", path.toLocal8Bit()); // a file, not a folder
+    m_Sink.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(doc.SaveModified(), 1);
+    EXPECT_EQ(m_Sink.m_Messages.size(), 4);
+    savedTmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", savedTmp);
+
     SetAppDirOverride(QString());
 }
 

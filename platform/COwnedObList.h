@@ -2,6 +2,7 @@
 
 #include "CObList.h"
 
+#include <iterator>
 #include <memory>
 
 class CArchive;
@@ -38,9 +39,17 @@ public:
     class const_iterator
     {
     public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T*;
+        using difference_type = qsizetype;
+        using pointer = T* const*;
+        using reference = T*;
+
+        const_iterator() = default;
         explicit const_iterator(CObList::const_iterator a_It) : m_It(a_It) {}
         T* operator*() const { return static_cast<T*>(*m_It); }
         const_iterator& operator++() { ++m_It; return *this; }
+        const_iterator operator++(int) { const_iterator old = *this; ++m_It; return old; }
         bool operator==(const const_iterator& a_Other) const { return m_It == a_Other.m_It; }
     private:
         CObList::const_iterator m_It;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ContainersTest : public ::testing::Test
@@ -101,6 +103,8 @@ TEST_F(ContainersTest, TypedListIterates)
     for (CTestItem* item : list)
         sum += item->m_Value;
     EXPECT_EQ(sum, 15u);
+    const auto five = std::find_if(list.begin(), list.end(), [](CTestItem* a_Item) { return a_Item->m_Value == 5; });
+    EXPECT_EQ(*five, list.GetAt(1));
 }
 
 TEST_F(ContainersTest, ByteArrayGrowsWithZerosAndSerializes)

@@ -104,3 +104,68 @@ QByteArray HexBytes(const char* a_Text)
 {
     return QByteArray::fromHex(QByteArray(a_Text).replace(' ', ""));
 }
+
+namespace {
+
+void AddGeneratedPictures(CWX700Project& a_Project)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new CSingleColorBitmapLibItem;
+        item->m_Width = quint32(16 + 8 * i);
+        item->m_Height = 12;
+        QByteArray rows;
+        for (quint32 row = 0; row < item->m_Height; ++row)
+            rows.append(QByteArray((item->m_Width + 7) / 8, char(0x11 << (row % 4))));
+        item->m_Rows = CByteArray(rows);
+        a_Project.m_BitmapLib.AddItem(item);
+    }
+}
+
+CGraphElement* GeneratedElement(int a_Frame, int a_Index)
+{
+    static const QString kWords[] = {QStringLiteral("\u6e29\u5ea6"), QStringLiteral("\u538b\u529b"),
+                                     QStringLiteral("\u6d41\u91cf"), QStringLiteral("\u6db2\u4f4d")};
+    const int n = a_Frame * 31 + a_Index;
+    switch (a_Index % 4) {
+    case 0: {
+        auto* lamp = new CLedGE;
+        lamp->m_Shape = quint32(n % 2);
+        lamp->SetSize(quint32(n % 5));
+        return lamp;
+    }
+    case 1: {
+        auto* text = new CStaticText;
+        text->m_UseBuiltin = 1;
+        text->m_Size = quint32(n % 3);
+        text->SetText(QStringLiteral("P%1=%2").arg(a_Index).arg(n % 50));
+        return text;
+    }
+    case 2: {
+        auto* text = new CStaticText;
+        text->m_FontName = QStringLiteral("\u5b8b\u4f53");
+        text->m_Size = quint32(2 + n % 3);
+        text->SetText(kWords[n % 4] + QString::number(n % 7));
+        return text;
+    }
+    default: {
+        auto* picture = new CPictureGE;
+        picture->SetLibItemId(quint32(1 + n % 3));
+        picture->SetWidth(24);
+        picture->SetHeight(12);
+        return picture;
+    }
+    }
+}
+
+} // namespace
+
+void AddGeneratedFrames(CImageTestProject& a_Project, int a_Frames, int a_ElementsPerFrame)
+{
+    AddGeneratedPictures(a_Project.Project());
+    for (int f = 1; f <= a_Frames; ++f) {
+        CHMIFrame& frame = a_Project.AddFrame(quint16(f));
+        frame.SetNext(quint16(f % a_Frames + 1));
+        for (int i = 0; i < a_ElementsPerFrame; ++i)
+            a_Project.Add(frame, GeneratedElement(f, i), (i * 37) % 150, (i * 13) % 30);
+    }
+}

@@ -60,3 +60,10 @@ quint32 ImageU32(const QByteArray& a_Image, quint32 a_Offset);
 
 // Bytes from hex text; spaces are ignored.
 QByteArray HexBytes(const char* a_Text);
+
+// Fills the project with a_Frames frames (numbered from 1) of
+// a_ElementsPerFrame elements each, a mixture of lamps of both shapes and all
+// sizes, static texts in the dot font and in the Song face, and pictures of
+// three library pictures, with repeated texts and pictures so that the image
+// shares resources as a real project does.
+void AddGeneratedFrames(CImageTestProject& a_Project, int a_Frames, int a_ElementsPerFrame);

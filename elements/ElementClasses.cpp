@@ -2,11 +2,17 @@
 
 #include "CElementImageResources.h"
 #include "CGraphElement.h"
+#include "CLedGE.h"
+#include "CPictureGE.h"
 #include "CRuntimeClass.h"
+#include "CStaticText.h"
 
 void RegisterElementClasses()
 {
     static CElementImageResources resources;
     SetImageResources(&resources);
     CRuntimeClass::Register(RUNTIME_CLASS(CGraphElement));
+    CRuntimeClass::Register(RUNTIME_CLASS(CLedGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
+    CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
 }

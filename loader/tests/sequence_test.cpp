@@ -313,7 +313,7 @@ TEST(SequenceReconnect, TheHundredthAttemptStillConnectsAndAllHundredFailingGive
             return a_Attempt >= 3 && a_Attempt <= (hundredthOpens ? 101 : 102);
         };
         CRecordingView view;
-        CScaledSleeper sleeper(0);
+        CScaledSleeper sleeper; // the restart pause gives the emulator time to come back
         CDownloadSequence sequence(view, sleeper, GatedFactory(harness.SocketPath(), fails, &attempts));
         sequence.SetPackagePath(path);
         const Result result = sequence.DownloadProject();

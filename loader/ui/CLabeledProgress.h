@@ -20,9 +20,6 @@ public:
     void StepIt();
     void SetText(const QString& a_Text);
 
-    int Pos() const { return m_Position; }
-    int Lower() const { return m_Lower; }
-    int Upper() const { return m_Upper; }
     QString Text() const { return m_Text; }
     // The label as drawn now, e.g. "下载GUI:45%".
     QString Label() const;

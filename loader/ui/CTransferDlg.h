@@ -14,7 +14,6 @@ public:
 
     void SetPackagePath(const QString& a_Path) override;
     QLineEdit* PathBox() const { return m_PathBox; }
-    QPushButton* SelectButton() const { return m_SelectButton; }
 
 public slots:
     void OnSelectProject();

@@ -120,16 +120,22 @@ quint16 CPanelEmulator::Version() const
     return m_Version;
 }
 
+// The copies are made deep under the lock: a shared list would be detached
+// later by the server thread while the reader still holds it.
 QList<StoredPart> CPanelEmulator::Parts() const
 {
     std::lock_guard lock(m_Mutex);
-    return m_Parts;
+    QList<StoredPart> parts = m_Parts;
+    parts.detach();
+    return parts;
 }
 
 QStringList CPanelEmulator::Events() const
 {
     std::lock_guard lock(m_Mutex);
-    return m_Events;
+    QStringList events = m_Events;
+    events.detach();
+    return events;
 }
 
 void CPanelEmulator::Restart()

@@ -24,13 +24,13 @@ void OnSignal(int)
     g_Stop = true;
 }
 
-bool AddFaults(CPanelEmulator& a_Panel, const QStringList& a_Specs)
+bool AddFaults(CPanelEmulator& a_Panel, const QStringList& a_Faults)
 {
-    for (const QString& spec : a_Specs) {
+    for (const QString& text : a_Faults) {
         bool ok = false;
-        const int reply = spec.section(QLatin1Char(':'), 0, 0).toInt(&ok);
+        const int reply = text.section(QLatin1Char(':'), 0, 0).toInt(&ok);
         EmulatorFault fault;
-        if (!ok || !EmulatorFault::Parse(spec.section(QLatin1Char(':'), 1), fault))
+        if (!ok || !EmulatorFault::Parse(text.section(QLatin1Char(':'), 1), fault))
             return false;
         a_Panel.AddFault(reply, fault);
     }
@@ -72,7 +72,7 @@ int main(int argc, char** argv)
         {QStringLiteral("mode-after-firmware"), QStringLiteral("Mode after a firmware part."), QStringLiteral("n"),
          "1"},
         {QStringLiteral("restart-ms"), QStringLiteral("Time away while restarting."), QStringLiteral("ms"), "200"},
-        {QStringLiteral("fault"), QStringLiteral("<reply>:<kind>[:<value>], repeatable."), QStringLiteral("spec")},
+        {QStringLiteral("fault"), QStringLiteral("<reply>:<kind>[:<value>], repeatable."), QStringLiteral("fault")},
     });
     parser.process(application);
 

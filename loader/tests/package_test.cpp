@@ -201,26 +201,20 @@ TEST_F(PackageFiles, ShortOrMissingFilesAreRefused)
 
 TEST_F(PackageFiles, AVersion1PackageKeepsOneFirmwareAndItsTableAt80)
 {
-    // Header of 88 bytes, one entry at 88, image at 108, firmware at 112.
-    QByteArray bytes(120, '\0');
-    PutU32(bytes, 16, 1);
-    PutU32(bytes, 20, 108);
-    PutU32(bytes, 24, 4);
-    PutU32(bytes, 60, 112);
-    PutU32(bytes, 64, 8);
-    PutU32(bytes, 68, 0x0009);
-    PutU32(bytes, 80, 1);
-    PutU32(bytes, 84, 88);
-    PutU32(bytes, 88, 108);
-    PutU32(bytes, 92, 4);
+    // Header of 88 bytes, one entry at 88, image at 108, driver at 112,
+    // firmware at 116.
+    const QByteArray bytes = BuildVersion1Package(Pattern(4), Pattern(3), 9, Pattern(8));
     CPackageReader reader;
     ASSERT_EQ(reader.Open(Write(bytes)), CPackageReader::Status::Ok);
+    EXPECT_EQ(reader.Image().m_Offset, 108u);
     EXPECT_EQ(reader.GuiVersion(1), 9);
     EXPECT_EQ(reader.GuiVersion(2), 0);
     EXPECT_FALSE(reader.OffersFirmwareFields(2));
+    EXPECT_EQ(reader.Firmware(1).m_Offset, 116u);
     EXPECT_EQ(reader.Firmware(2).m_Length, 8u); // the capacity check's length for any model
     ASSERT_EQ(reader.Entries().size(), 1);
-    EXPECT_EQ(reader.Entries()[0].m_Offset, 108u);
+    EXPECT_EQ(reader.Entries()[0].m_Offset, 112u);
+    EXPECT_EQ(reader.Entries()[0].m_Length, 4u);
     EXPECT_FALSE(reader.SecondDriverPresent());
 }
 

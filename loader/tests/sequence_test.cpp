@@ -173,6 +173,8 @@ TEST_F(Sequence, APackageThatCannotBeSentLeavesThePanelAlone)
          LoaderMsg::NoFirmwareForModel},
         {"driver of more than 65535 blocks", {}, BuildPackage(hugeDriver), false, LoaderMsg::PackageDamaged},
         {"unknown model", {1, 3, 1}, BuildPackage(FullSources()), true, LoaderMsg::UnknownModel},
+        {"model 2 forced from a version-1 package", {1, 2, 1},
+         BuildVersion1Package(Pattern(100), {}, 9, Pattern(40)), true, LoaderMsg::PackageVersionMismatch},
     };
     for (const auto& c : cases) {
         m_View = {};
@@ -188,6 +190,21 @@ TEST_F(Sequence, WithoutAPackageTheDownloadStopsAfterThePanelChecks)
     EXPECT_EQ(Run({}, {}, false, 5, false), Result::Failed);
     EXPECT_EQ(m_View.m_Boxes, QList<int>{LoaderMsg::OpenFileFailed});
     EXPECT_EQ(Events(), QStringList{QStringLiteral("info")});
+}
+
+TEST_F(Sequence, AVersion1PackageUpdatesModel1AndSendsItsOneDriver)
+{
+    const QByteArray package = BuildVersion1Package(Pattern(100, 1), Pattern(30, 2), 9, Pattern(40, 3));
+    EXPECT_EQ(Run({1, 1, 8}, package), Result::Succeeded);
+    const QList<StoredPart> parts = Parts();
+    ASSERT_EQ(Types(parts), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(parts[0].m_Data, PackagePart(60));
+    EXPECT_EQ(parts[0].m_Tag, 9);
+    EXPECT_EQ(parts[2].m_Data, PackagePart(88));
+    // A model-2 panel takes the user data but no firmware from it.
+    m_View = {};
+    EXPECT_EQ(Run({1, 2, 0}, package), Result::Succeeded);
+    EXPECT_EQ(Types(Parts()), (QList<int>{2, 3}));
 }
 
 TEST_F(Sequence, AModel2PanelTakesNoFirmwareFromAPackageWithoutOne)

@@ -90,6 +90,32 @@ QByteArray BuildPackage(const FixtureSources& a_Sources)
     return package;
 }
 
+QByteArray BuildVersion1Package(const QByteArray& a_Image, const QByteArray& a_DriverBody, quint16 a_FirmwareVersion,
+                                const QByteArray& a_FirmwareBody)
+{
+    constexpr int kHeaderV1 = 88;
+    QByteArray package(kHeaderV1 + 20, '\0');
+    PutU32(package, 16, 1);
+    PutU32(package, 80, 1);
+    PutU32(package, 84, kHeaderV1);
+    const Appended image = Append(package, a_Image, 0);
+    PutU32(package, 20, image.m_Offset);
+    PutU32(package, 24, image.m_Length);
+    PutU32(package, 32, image.m_Sum);
+    if (!a_DriverBody.isEmpty()) {
+        const Appended driver = Append(package, a_DriverBody, 0);
+        PutU32(package, kHeaderV1, driver.m_Offset);
+        PutU32(package, kHeaderV1 + 4, driver.m_Length);
+        PutU32(package, kHeaderV1 + 12, driver.m_Sum);
+    }
+    const Appended firmware = Append(package, a_FirmwareBody, 0);
+    PutU32(package, 60, firmware.m_Offset);
+    PutU32(package, 64, firmware.m_Length);
+    PutU16(package, 68, a_FirmwareVersion);
+    PutU32(package, 72, firmware.m_Sum);
+    return package;
+}
+
 QByteArray FirmwareFile(quint16 a_Version, const QByteArray& a_Body)
 {
     QByteArray file(kFileHeader, char(0xEE));

@@ -22,6 +22,12 @@ struct FixtureSources {
 // package writer does: version 2, two entries, parts padded to 4 bytes.
 QByteArray BuildPackage(const FixtureSources& a_Sources);
 
+// A version-1 package: an 88-byte header, a table of one entry at 88 (the
+// driver, or empty), then the image, the driver and the one firmware part,
+// each padded to 4 bytes.
+QByteArray BuildVersion1Package(const QByteArray& a_Image, const QByteArray& a_DriverBody, quint16 a_FirmwareVersion,
+                                const QByteArray& a_FirmwareBody);
+
 // A firmware file: 16 header bytes with a_Version at offset 8, then a_Body.
 QByteArray FirmwareFile(quint16 a_Version, const QByteArray& a_Body);
 // A driver file: 16 header bytes (with a non-zero u16 at offset 8, which the

@@ -5,6 +5,7 @@
 #include "RtHost.h"
 #include "RtLcd.h"
 #include "RtRuntime.h"
+#include "RtVariable.h"
 #include "SimSkin.h"
 
 #include <benchmark/benchmark.h>
@@ -98,5 +99,36 @@ void BM_LcdToSkin(benchmark::State& a_State)
     }
 }
 BENCHMARK(BM_LcdToSkin);
+
+// Requests per second through one port against the simulated PLC, with the
+// PLC's delay and the workers' pacing sleeps at zero: each round polls one
+// block of a screen of lamps and sends one write.
+void BM_PortRequests(benchmark::State& a_State)
+{
+    using namespace fixture;
+    const Picture off = Picture::FromArt({"#.", ".."});
+    const Picture on = Picture::FromArt({"##", "##"});
+    FrameSpec frame;
+    for (int i = 0; i < 16; ++i)
+        frame.elements.push_back(Lamp(3 * i, 0, PlcAddress(0, 1, 0x10, 0, uint32_t(i * 20), 1), off, on));
+    ImageSpec spec;
+    spec.frames = {frame};
+    spec.ports = {PortSpec{}};
+    const std::vector<uint8_t> image = BuildImage(spec);
+    QuietHost host;
+    CRtRuntime runtime(host);
+    runtime.LoadImageBytes(image.data(), image.size());
+    runtime.Start(192, 64);
+    runtime.Step();
+    const CRtVariable word(CRtAddress(PlcAddress(0, 1, 0x20, 2, 7, 4).data()));
+    const uint8_t bytes[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const uint64_t before = runtime.Plc().RequestCount();
+    for (auto _ : a_State) {
+        runtime.Port(0).RequestWrite(word, bytes);
+        runtime.RunPorts();
+    }
+    a_State.SetItemsProcessed(int64_t(runtime.Plc().RequestCount() - before));
+}
+BENCHMARK(BM_PortRequests);
 
 } // namespace

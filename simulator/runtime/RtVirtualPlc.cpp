@@ -31,6 +31,7 @@ int CRtVirtualPlc::InjectedFailure(uint8_t a_Port) const
 int CRtVirtualPlc::Driver(const RtDriverAddress* a_Address, const RtChunk* a_Chunk, uint8_t a_Port,
                           uint8_t a_Operation)
 {
+    ++m_Requests;
     if (const int failure = InjectedFailure(a_Port))
         return failure;
     if (m_Sleep)

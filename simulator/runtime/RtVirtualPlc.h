@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,6 +40,9 @@ public:
     // 0 success, 2 time-out, 3 error. a_Operation 0 reads, 1 writes.
     int Driver(const RtDriverAddress* a_Address, const RtChunk* a_Chunk, uint8_t a_Port, uint8_t a_Operation);
 
+    // Requests the driver has been given, for statistics.
+    uint64_t RequestCount() const { return m_Requests.load(); }
+
     void Read(const CRtAddress& a_Address, uint8_t* a_Destination);
     void Write(const CRtAddress& a_Address, const uint8_t* a_Source);
 
@@ -57,6 +61,7 @@ private:
 
     const CRtRegisters& m_Registers;
     Sleeper m_Sleep;
+    std::atomic<uint64_t> m_Requests{0};
     std::mutex m_Lock;
     std::unordered_map<uint32_t, std::unique_ptr<Area>> m_Areas;
 };

@@ -37,6 +37,14 @@ struct Panel {
         while (a_N--)
             runtime->Step();
     }
+    // One round of port work, then one main step.
+    void Cycle(int a_N = 1)
+    {
+        while (a_N--) {
+            runtime->RunPorts();
+            runtime->Step();
+        }
+    }
 
     TestHost host;
     std::vector<uint8_t> bytes;

@@ -1,0 +1,80 @@
+// The runtime with real port worker threads: lamps and words polled on two
+// ports, writes from the user-interface thread and screens changing (which
+// retires the blocks the workers are reading) for a few thousand steps.
+// Run under ThreadSanitizer as well as AddressSanitizer.
+#include "ImageWriter.h"
+#include "RtHost.h"
+#include "RtRuntime.h"
+#include "RtVariable.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+using namespace fixture;
+
+struct ThreadHost : IRtHost {
+    std::atomic<int> repaints{0};
+    void Beep() override {}
+    void RequestRepaint() override { ++repaints; }
+    // The PLC's 100 ms and the workers' pacing shrink to a few microseconds.
+    void Sleep(uint32_t) override { std::this_thread::sleep_for(std::chrono::microseconds(20)); }
+    std::time_t Now() override { return 1700000000; }
+    bool RunsPortThreads() const override { return true; }
+};
+
+ImageSpec TwoPortImage()
+{
+    const Picture off = Picture::FromArt({"#.", ".."});
+    const Picture on = Picture::FromArt({"##", "##"});
+    ImageSpec spec;
+    for (uint16_t number : {1, 2}) {
+        FrameSpec frame;
+        frame.number = number, frame.previous = 1, frame.next = 2;
+        for (int i = 0; i < 12; ++i) {
+            const uint8_t port = uint8_t(i % 2);
+            frame.elements.push_back(Lamp(3 * i, 0, PlcAddress(port, 1, 0x10, 0, uint32_t(i + number), 1), off, on));
+            frame.elements.push_back(Lamp(3 * i, 4, PlcAddress(port, 1, 0x20, 2, uint32_t(10 * i), 1), off, on));
+        }
+        spec.frames.push_back(frame);
+    }
+    PortSpec p0, p1;
+    p0.port = 0, p1.port = 1;
+    p0.wordsPerRequest = p1.wordsPerRequest = 3;
+    p0.bitsPerRequest = p1.bitsPerRequest = 5;
+    spec.ports = {p0, p1};
+    spec.system.plcControl = 1;
+    spec.system.controlAddresses = {PlcAddress(1, 1, 0x20, 2, 500, 1)};
+    return spec;
+}
+
+TEST(PortThreads, TwoWorkersAgainstTheUserInterfaceThread)
+{
+    ThreadHost host;
+    const std::vector<uint8_t> image = BuildImage(TwoPortImage());
+    {
+        CRtRuntime runtime(host);
+        ASSERT_EQ(runtime.LoadImageBytes(image.data(), image.size()), RtLoadResult::kLoaded);
+        runtime.Start(48, 8);
+        for (int step = 0; step < 3000; ++step) {
+            const uint8_t port = uint8_t(step % 2);
+            const uint8_t bytes[2] = {uint8_t(step), uint8_t(step >> 8)};
+            runtime.Port(port).RequestWrite(CRtVariable(CRtAddress(PlcAddress(port, 1, 0x20, 2, uint32_t(10 * (step % 12)), 1).data())), bytes);
+            const uint8_t bit = uint8_t(step & 1);
+            runtime.Port(port).RequestWrite(CRtVariable(CRtAddress(PlcAddress(port, 1, 0x10, 0, uint32_t(step % 13), 1).data())), &bit);
+            if (step % 250 == 0)
+                runtime.WindowManager().PostJump(kEventJump, runtime.Screen().FrameNumber() == 1 ? 2 : 1);
+            if (step % 100 == 0)
+                runtime.AdvanceTicks();
+            runtime.Step();
+        }
+        EXPECT_GT(runtime.Plc().RequestCount(), 100u);
+    }
+    EXPECT_GT(host.repaints.load(), 0);
+}
+
+} // namespace

@@ -128,3 +128,14 @@ TEST(SingleInstanceEndToEnd, ARunningTransferToolDoesNotStopTheLoader)
     EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 0);
     EXPECT_EQ(run.MessageIds(), QList<int>{kSucceeded});
 }
+
+TEST(UsbEndToEnd, WithNoPanelAttachedTheLoaderReportsThatCommunicationFailed)
+{
+    // No ids are configured for the build's programs, so no device matches.
+    CEndToEnd run;
+    run.UseUsb();
+    const QString path = run.Path(QStringLiteral("project.zk"));
+    ASSERT_TRUE(WriteFile(path, BuildPackage(Sources())));
+    EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 1);
+    EXPECT_EQ(run.MessageIds(), QList<int>{0});
+}

@@ -60,7 +60,10 @@ QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
+    if (m_Socket.isEmpty())
+        environment.remove(QStringLiteral("KM510_PANEL_SOCKET"));
+    else
+        environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
     environment.insert(QStringLiteral("KM510_TEST_MESSAGES"), Path(QStringLiteral("messages.txt")));
     // The single-instance socket lives in the temporary folder: one per test.
     environment.insert(QStringLiteral("TMPDIR"), m_Dir.path());

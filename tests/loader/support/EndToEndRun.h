@@ -25,6 +25,8 @@ public:
     ~CEndToEnd();
 
     QString Path(const QString& a_Name) const { return m_Dir.filePath(a_Name); }
+    // Leaves the programs on their USB transport instead of the emulator.
+    void UseUsb() { m_Socket.clear(); }
     // Starts the emulator with a_Arguments and waits for its socket.
     bool StartEmulator(const QStringList& a_Arguments);
     // Runs a program to its end; its exit code, or -1 when it did not end.

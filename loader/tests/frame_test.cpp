@@ -14,8 +14,8 @@ QByteArray Hex(const char* a_Text)
     return QByteArray::fromHex(QByteArray(a_Text).replace(' ', ""));
 }
 
-struct ProtocolFixture : ::testing::Test {
-    ProtocolFixture() : protocol(sleeper, [this](const CPortSettings&) {
+struct LoaderProtocol : ::testing::Test {
+    LoaderProtocol() : protocol(sleeper, [this](const CPortSettings&) {
         return std::make_unique<CScriptedPort>(shared);
     })
     {
@@ -29,7 +29,7 @@ struct ProtocolFixture : ::testing::Test {
 
 } // namespace
 
-TEST(FrameChecksum, SumsModulo256AndCountsModulo65536)
+TEST(LoaderFrameChecksum, SumsModulo256AndCountsModulo65536)
 {
     const quint8 info[] = {0x5A, 0xA5, 0x06, 0x00, 0x01};
     EXPECT_EQ(FrameChecksum(info, 5), 0x06);
@@ -38,7 +38,7 @@ TEST(FrameChecksum, SumsModulo256AndCountsModulo65536)
     EXPECT_EQ(FrameChecksum(big.data(), 65536 + 2), 2); // 65538 bytes count as 2
 }
 
-TEST_F(ProtocolFixture, EveryRequestHasItsExactBytes)
+TEST_F(LoaderProtocol, EveryRequestHasItsExactBytes)
 {
     const quint8 block[3] = {0xAA, 0xBB, 0xCC};
     const struct {
@@ -63,7 +63,7 @@ TEST_F(ProtocolFixture, EveryRequestHasItsExactBytes)
     }
 }
 
-TEST_F(ProtocolFixture, AFullBlockMakesA64ByteFrame)
+TEST_F(LoaderProtocol, AFullBlockMakesA64ByteFrame)
 {
     const QByteArray data(56, 'x');
     protocol.WriteBlock(reinterpret_cast<const quint8*>(data.constData()), 0, 56);
@@ -73,7 +73,7 @@ TEST_F(ProtocolFixture, AFullBlockMakesA64ByteFrame)
     EXPECT_EQ(protocol.GetMaxPacket() - 8, 56);
 }
 
-TEST_F(ProtocolFixture, RepliesAreJudgedByStartLengthCommandAndStatus)
+TEST_F(LoaderProtocol, RepliesAreJudgedByStartLengthCommandAndStatus)
 {
     const QByteArray infoBody = Hex("01 00 0000 0100 0000 0700");
     const struct {
@@ -110,7 +110,7 @@ TEST_F(ProtocolFixture, RepliesAreJudgedByStartLengthCommandAndStatus)
     }
 }
 
-TEST_F(ProtocolFixture, DeviceInfoIsTakenFromReplyBytes6To15AfterA100MsWait)
+TEST_F(LoaderProtocol, DeviceInfoIsTakenFromReplyBytes6To15AfterA100MsWait)
 {
     shared->m_Replies = {BuildFrame(0x01, Hex("01 00 11 2233 FFFF 4455 0807"))};
     DeviceInfo info;
@@ -122,7 +122,7 @@ TEST_F(ProtocolFixture, DeviceInfoIsTakenFromReplyBytes6To15AfterA100MsWait)
     EXPECT_EQ(sleeper.m_Waits, QList<int>{100});
 }
 
-TEST_F(ProtocolFixture, LastStatusKeepsTheStatusOfAFailedEnd)
+TEST_F(LoaderProtocol, LastStatusKeepsTheStatusOfAFailedEnd)
 {
     shared->m_Replies = {BuildFrame(0x12, Hex("03"))};
     EXPECT_FALSE(protocol.EndPart());
@@ -132,7 +132,7 @@ TEST_F(ProtocolFixture, LastStatusKeepsTheStatusOfAFailedEnd)
     EXPECT_EQ(protocol.LastStatus(), 0);
 }
 
-TEST(DownloadProtocol, OpenReplacesTheHeldTransportAndFailsWithoutOne)
+TEST(LoaderDownloadProtocol, OpenReplacesTheHeldTransportAndFailsWithoutOne)
 {
     CScaledSleeper sleeper(0);
     int made = 0;

@@ -94,7 +94,7 @@ std::vector<GoldenCase> GoldenCases()
     };
 }
 
-class PackageFiles : public ::testing::Test {
+class LoaderPackageFiles : public ::testing::Test {
 protected:
     QString Write(const QByteArray& a_Bytes)
     {
@@ -115,7 +115,7 @@ void PutU32(QByteArray& a_Bytes, int a_At, quint32 a_Value)
 
 } // namespace
 
-TEST(PackageBytes, FixturePackagesAreLaidOutFieldByField)
+TEST(LoaderPackageBytes, FixturePackagesAreLaidOutFieldByField)
 {
     for (const GoldenCase& c : GoldenCases()) {
         const QByteArray package = BuildPackage(c.sources);
@@ -124,7 +124,7 @@ TEST(PackageBytes, FixturePackagesAreLaidOutFieldByField)
     }
 }
 
-TEST_F(PackageFiles, TheReaderReadsTheFixturesBack)
+TEST_F(LoaderPackageFiles, TheReaderReadsTheFixturesBack)
 {
     for (const GoldenCase& c : GoldenCases()) {
         const QByteArray bytes = BuildPackage(c.sources);
@@ -147,7 +147,7 @@ TEST_F(PackageFiles, TheReaderReadsTheFixturesBack)
     }
 }
 
-TEST(PackageBytes, AnImageOf1001BytesIsStoredAs1004AndTheNextPartFollows)
+TEST(LoaderPackageBytes, AnImageOf1001BytesIsStoredAs1004AndTheNextPartFollows)
 {
     FixtureSources sources = Sources(false, false, false);
     sources.m_Image = Pattern(1001);
@@ -161,7 +161,7 @@ TEST(PackageBytes, AnImageOf1001BytesIsStoredAs1004AndTheNextPartFollows)
     EXPECT_EQ(reader.Firmware(1).m_Offset, 148u + 1004u);
 }
 
-TEST_F(PackageFiles, FieldsPointingOutsideTheFileAreRefused)
+TEST_F(LoaderPackageFiles, FieldsPointingOutsideTheFileAreRefused)
 {
     const QByteArray good = BuildPackage(Sources(true, true, true)); // 184 bytes
     const struct {
@@ -189,7 +189,7 @@ TEST_F(PackageFiles, FieldsPointingOutsideTheFileAreRefused)
     }
 }
 
-TEST_F(PackageFiles, ShortOrMissingFilesAreRefused)
+TEST_F(LoaderPackageFiles, ShortOrMissingFilesAreRefused)
 {
     const QByteArray good = BuildPackage(Sources(false, false, false));
     CPackageReader reader;
@@ -199,7 +199,7 @@ TEST_F(PackageFiles, ShortOrMissingFilesAreRefused)
     EXPECT_EQ(reader.Open(QString()), CPackageReader::Status::CannotOpen);
 }
 
-TEST_F(PackageFiles, AVersion1PackageKeepsOneFirmwareAndItsTableAt80)
+TEST_F(LoaderPackageFiles, AVersion1PackageKeepsOneFirmwareAndItsTableAt80)
 {
     // Header of 88 bytes, one entry at 88, image at 108, driver at 112,
     // firmware at 116.
@@ -218,7 +218,7 @@ TEST_F(PackageFiles, AVersion1PackageKeepsOneFirmwareAndItsTableAt80)
     EXPECT_FALSE(reader.SecondDriverPresent());
 }
 
-TEST_F(PackageFiles, ATagWithoutFirmwareOffersNoVersion)
+TEST_F(LoaderPackageFiles, ATagWithoutFirmwareOffersNoVersion)
 {
     // As an older writer left it: no model-2 firmware, but model 1's tag at 88.
     QByteArray bytes = BuildPackage(Sources(false, false, false));
@@ -228,7 +228,7 @@ TEST_F(PackageFiles, ATagWithoutFirmwareOffersNoVersion)
     EXPECT_EQ(reader.GuiVersion(2), 0);
 }
 
-TEST_F(PackageFiles, OneEntryNeverCountsASecondDriver)
+TEST_F(LoaderPackageFiles, OneEntryNeverCountsASecondDriver)
 {
     QByteArray bytes = BuildPackage(Sources(true, true, false));
     PutU32(bytes, 100, 1);
@@ -238,7 +238,7 @@ TEST_F(PackageFiles, OneEntryNeverCountsASecondDriver)
     EXPECT_FALSE(reader.SecondDriverPresent());
 }
 
-TEST(PackageCapacity, FollowsTheMemoryOfEachModel)
+TEST(LoaderPackageCapacity, FollowsTheMemoryOfEachModel)
 {
     const struct {
         int model;

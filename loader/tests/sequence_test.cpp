@@ -46,7 +46,7 @@ QList<int> Types(const QList<StoredPart>& a_Parts)
     return types;
 }
 
-class Sequence : public ::testing::Test {
+class LoaderSequence : public ::testing::Test {
 protected:
     Result Run(const PanelSetup& a_Panel, const QByteArray& a_Package, bool a_Force = false,
                int a_RestartMs = 5, bool a_WritePackage = true)
@@ -92,7 +92,7 @@ protected:
 
 } // namespace
 
-TEST_F(Sequence, APlainDownloadDeliversEveryPartByteForByte)
+TEST_F(LoaderSequence, APlainDownloadDeliversEveryPartByteForByte)
 {
     EXPECT_EQ(Run({}, BuildPackage(FullSources())), Result::Succeeded);
     EXPECT_EQ(m_View.m_Boxes, QList<int>{LoaderMsg::DownloadSucceeded});
@@ -108,7 +108,7 @@ TEST_F(Sequence, APlainDownloadDeliversEveryPartByteForByte)
     EXPECT_EQ(m_View.m_Texts.last(), QStringLiteral("烧写驱动(1)成功！"));
 }
 
-TEST_F(Sequence, FirmwareGoesInWhenForcedOrNeededAndOnlyThen)
+TEST_F(LoaderSequence, FirmwareGoesInWhenForcedOrNeededAndOnlyThen)
 {
     const struct {
         const char* name;
@@ -142,7 +142,7 @@ TEST_F(Sequence, FirmwareGoesInWhenForcedOrNeededAndOnlyThen)
     }
 }
 
-TEST_F(Sequence, APackageThatCannotBeSentLeavesThePanelAlone)
+TEST_F(LoaderSequence, APackageThatCannotBeSentLeavesThePanelAlone)
 {
     QByteArray badVersion = BuildPackage(FullSources());
     badVersion[16] = 3;
@@ -185,14 +185,14 @@ TEST_F(Sequence, APackageThatCannotBeSentLeavesThePanelAlone)
     }
 }
 
-TEST_F(Sequence, WithoutAPackageTheDownloadStopsAfterThePanelChecks)
+TEST_F(LoaderSequence, WithoutAPackageTheDownloadStopsAfterThePanelChecks)
 {
     EXPECT_EQ(Run({}, {}, false, 5, false), Result::Failed);
     EXPECT_EQ(m_View.m_Boxes, QList<int>{LoaderMsg::OpenFileFailed});
     EXPECT_EQ(Events(), QStringList{QStringLiteral("info")});
 }
 
-TEST_F(Sequence, AVersion1PackageUpdatesModel1AndSendsItsOneDriver)
+TEST_F(LoaderSequence, AVersion1PackageUpdatesModel1AndSendsItsOneDriver)
 {
     const QByteArray package = BuildVersion1Package(Pattern(100, 1), Pattern(30, 2), 9, Pattern(40, 3));
     EXPECT_EQ(Run({1, 1, 8}, package), Result::Succeeded);
@@ -207,7 +207,7 @@ TEST_F(Sequence, AVersion1PackageUpdatesModel1AndSendsItsOneDriver)
     EXPECT_EQ(Types(Parts()), (QList<int>{2, 3}));
 }
 
-TEST_F(Sequence, AModel2PanelTakesNoFirmwareFromAPackageWithoutOne)
+TEST_F(LoaderSequence, AModel2PanelTakesNoFirmwareFromAPackageWithoutOne)
 {
     FixtureSources sources = FullSources();
     sources.m_Firmware2.reset();
@@ -215,7 +215,7 @@ TEST_F(Sequence, AModel2PanelTakesNoFirmwareFromAPackageWithoutOne)
     EXPECT_EQ(Types(Parts()), (QList<int>{2, 3, 4}));
 }
 
-TEST_F(Sequence, FaultyRepliesEndTheDownloadWithTheirMessage)
+TEST_F(LoaderSequence, FaultyRepliesEndTheDownloadWithTheirMessage)
 {
     // Requests of a plain download: 1 info, 2 download mode, 3 erase image,
     // 4-7 its blocks, 8 its end, 9 erase driver 0, ...
@@ -250,7 +250,7 @@ TEST_F(Sequence, FaultyRepliesEndTheDownloadWithTheirMessage)
     }
 }
 
-TEST_F(Sequence, AFailedPartNamesItsLabelAndAChecksumErrorSaysSo)
+TEST_F(LoaderSequence, AFailedPartNamesItsLabelAndAChecksumErrorSaysSo)
 {
     PanelSetup panel;
     panel.more = [](CPanelEmulator& a_Panel) { a_Panel.AddFault(8, {EmulatorFault::Kind::Status, 3}); };
@@ -259,7 +259,7 @@ TEST_F(Sequence, AFailedPartNamesItsLabelAndAChecksumErrorSaysSo)
     EXPECT_EQ(m_View.m_Texts.last(), QStringLiteral("文件校验错误！"));
 }
 
-TEST_F(Sequence, AFirmwareThatDoesNotStartIsReported)
+TEST_F(LoaderSequence, AFirmwareThatDoesNotStartIsReported)
 {
     PanelSetup panel{1, 1, 1, [](CPanelEmulator& a_Panel) { a_Panel.SetModeAfterFirmware(0); }};
     EXPECT_EQ(Run(panel, BuildPackage(FullSources())), Result::Failed);
@@ -267,7 +267,7 @@ TEST_F(Sequence, AFirmwareThatDoesNotStartIsReported)
     EXPECT_EQ(Types(Parts()), QList<int>{1});
 }
 
-TEST_F(Sequence, APanelThatStaysAwayIsGivenUpAfterTheReconnectWaits)
+TEST_F(LoaderSequence, APanelThatStaysAwayIsGivenUpAfterTheReconnectWaits)
 {
     EXPECT_EQ(Run({1, 1, 1}, BuildPackage(FullSources()), false, 10000), Result::Failed);
     EXPECT_EQ(m_View.m_Boxes, QList<int>{LoaderMsg::ReconnectFailed});
@@ -278,7 +278,7 @@ TEST_F(Sequence, APanelThatStaysAwayIsGivenUpAfterTheReconnectWaits)
     EXPECT_TRUE(m_View.m_Texts.contains(QStringLiteral("设备连接，请稍候...")));
 }
 
-TEST_F(Sequence, AThirdDriverGoesAsPartType4)
+TEST_F(LoaderSequence, AThirdDriverGoesAsPartType4)
 {
     // A table of three entries appended to the file; the third repeats driver 1.
     QByteArray package = BuildPackage(FullSources());
@@ -315,7 +315,7 @@ PortFactory GatedFactory(const QString& a_Path, std::function<bool(int)> a_Fails
 
 } // namespace
 
-TEST(SequenceReconnect, TheHundredthAttemptStillConnectsAndAllHundredFailingGivesUp)
+TEST(LoaderSequenceReconnect, TheHundredthAttemptStillConnectsAndAllHundredFailingGivesUp)
 {
     for (const bool hundredthOpens : {true, false}) {
         CEmulatorHarness harness(0);

@@ -58,7 +58,7 @@ private:
 
 } // namespace
 
-TEST(ReplyCheck, AcceptsOnlyCompleteFramesWithAGoodSum)
+TEST(LoaderReplyCheck, AcceptsOnlyCompleteFramesWithAGoodSum)
 {
     const struct {
         const char* name;
@@ -81,7 +81,7 @@ TEST(ReplyCheck, AcceptsOnlyCompleteFramesWithAGoodSum)
             << c.name;
 }
 
-TEST(SocketPort, OpenFailsWhileNothingListensAndCloseIsHarmless)
+TEST(LoaderSocketPort, OpenFailsWhileNothingListensAndCloseIsHarmless)
 {
     QTemporaryDir dir;
     CSocketPort port(dir.filePath(QStringLiteral("absent.sock")));
@@ -93,7 +93,7 @@ TEST(SocketPort, OpenFailsWhileNothingListensAndCloseIsHarmless)
     EXPECT_FALSE(port.Receive(buffer, 64, 1));
 }
 
-TEST(SocketPort, CarriesOnePacketEachWayAndRefusesWhatDoesNotFit)
+TEST(LoaderSocketPort, CarriesOnePacketEachWayAndRefusesWhatDoesNotFit)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("panel.sock"));
@@ -117,7 +117,7 @@ TEST(SocketPort, CarriesOnePacketEachWayAndRefusesWhatDoesNotFit)
     EXPECT_FALSE(port.Receive(buffer, sizeof buffer, 1)); // nothing comes: the wait runs out
 }
 
-TEST(UsbPort, WithNoMatchingDeviceOpenFailsCleanly)
+TEST(LoaderUsbPort, WithNoMatchingDeviceOpenFailsCleanly)
 {
     // No ids configured, and ids no attached device has.
     for (const QList<CUsbDeviceId>& ids : {QList<CUsbDeviceId>{}, QList<CUsbDeviceId>{{0xFFFF, 0xFFFE}}}) {
@@ -132,7 +132,7 @@ TEST(UsbPort, WithNoMatchingDeviceOpenFailsCleanly)
     }
 }
 
-TEST(UsbDeviceIds, ParsesHexPairsAndSkipsMalformedOnes)
+TEST(LoaderUsbDeviceIds, ParsesHexPairsAndSkipsMalformedOnes)
 {
     const struct {
         const char* text;
@@ -148,7 +148,7 @@ TEST(UsbDeviceIds, ParsesHexPairsAndSkipsMalformedOnes)
         EXPECT_EQ(CUsbDeviceIds::Parse(QString::fromLatin1(c.text)), c.ids) << c.text;
 }
 
-TEST(UsbDeviceIds, ReadsEveryExistingSettingsFileInOrder)
+TEST(LoaderUsbDeviceIds, ReadsEveryExistingSettingsFileInOrder)
 {
     QTemporaryDir dir;
     const QString beside = dir.filePath(QStringLiteral("beside.ini"));
@@ -165,7 +165,7 @@ TEST(UsbDeviceIds, ReadsEveryExistingSettingsFileInOrder)
     EXPECT_EQ(CUsbDeviceIds::Load({beside, dir.filePath(QStringLiteral("none.ini")), user}), expected);
 }
 
-TEST(PortFactory, BuildsUsbOrTheEmulatorTransportAndNothingElse)
+TEST(LoaderPortFactory, BuildsUsbOrTheEmulatorTransportAndNothingElse)
 {
     CPortSettings settings;
     qunsetenv("KM510_PANEL_SOCKET");

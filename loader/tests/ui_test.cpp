@@ -45,7 +45,7 @@ QStringList LoggedIds(const QString& a_Log)
     return ids;
 }
 
-class Dialogs : public ::testing::Test {
+class LoaderDialogs : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST(ProgressLabel, ShowsTextAndWholePercent)
+TEST(LoaderProgressLabel, ShowsTextAndWholePercent)
 {
     const struct {
         const char* text;
@@ -91,7 +91,7 @@ TEST(ProgressLabel, ShowsTextAndWholePercent)
         EXPECT_EQ(ProgressLabel(QString::fromUtf8(c.text), c.fraction), QString::fromUtf8(c.label)) << c.label;
 }
 
-TEST(LabeledProgress, StepsThroughAPartAndEndsWithItsDoneText)
+TEST(LoaderLabeledProgress, StepsThroughAPartAndEndsWithItsDoneText)
 {
     EnsureApplication();
     CLabeledProgress bar;
@@ -110,7 +110,7 @@ TEST(LabeledProgress, StepsThroughAPartAndEndsWithItsDoneText)
     bar.grab(); // paints without a fault
 }
 
-TEST(LoaderCommandLine, ReadsThePathOnlyWithMoreThanThreeArguments)
+TEST(LoaderCommandLineParse, ReadsThePathOnlyWithMoreThanThreeArguments)
 {
     const struct {
         QStringList arguments;
@@ -134,7 +134,7 @@ TEST(LoaderCommandLine, ReadsThePathOnlyWithMoreThanThreeArguments)
     }
 }
 
-TEST_F(Dialogs, TheLoaderDownloadsOnceAndClosesItself)
+TEST_F(LoaderDialogs, TheLoaderDownloadsOnceAndClosesItself)
 {
     auto dialog = Make<CLoaderDlg>();
     QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
@@ -149,7 +149,7 @@ TEST_F(Dialogs, TheLoaderDownloadsOnceAndClosesItself)
     EXPECT_EQ(dialog->Progress()->Text(), QStringLiteral("烧写驱动(0)成功！"));
 }
 
-TEST_F(Dialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
+TEST_F(LoaderDialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
 {
     m_Harness.Panel().SetModel(9);
     auto dialog = Make<CLoaderDlg>();
@@ -161,7 +161,7 @@ TEST_F(Dialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::UnknownModel)});
 }
 
-TEST_F(Dialogs, TheTransferToolStaysOpenForTheNextDownload)
+TEST_F(LoaderDialogs, TheTransferToolStaysOpenForTheNextDownload)
 {
     auto dialog = Make<CTransferDlg>();
     EXPECT_EQ(dialog->PathBox()->text(), m_Package);
@@ -177,7 +177,7 @@ TEST_F(Dialogs, TheTransferToolStaysOpenForTheNextDownload)
     EXPECT_EQ(LoggedIds(m_Log).size(), 2);
 }
 
-TEST_F(Dialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
+TEST_F(LoaderDialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
 {
     auto dialog = Make<CTransferDlg>();
     dialog->SetPackagePath(QString());
@@ -187,7 +187,7 @@ TEST_F(Dialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::OpenFileFailed)});
 }
 
-TEST_F(Dialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
+TEST_F(LoaderDialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
 {
     // The panel restarts into its boot loader and stays away, so the download
     // sits in the reconnect wait when the dialog is closed.
@@ -210,7 +210,7 @@ TEST_F(Dialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
     EXPECT_TRUE(LoggedIds(m_Log).isEmpty());
 }
 
-TEST(SingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
+TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
 {
     EnsureApplication();
     const QString program = QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128);

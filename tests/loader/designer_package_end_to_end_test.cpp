@@ -52,7 +52,7 @@ DesignerPackage MakePackage(CEndToEnd& a_Run, bool a_SecondFirmware)
 
 } // namespace
 
-TEST(DesignerPackageEndToEnd, TheDesignersPackageMatchesTheFixtureWriterByteForByte)
+TEST(LoaderDesignerPackageEndToEnd, TheDesignersPackageMatchesTheFixtureWriterByteForByte)
 {
     for (const bool secondFirmware : {true, false}) {
         CEndToEnd run;
@@ -61,7 +61,7 @@ TEST(DesignerPackageEndToEnd, TheDesignersPackageMatchesTheFixtureWriterByteForB
     }
 }
 
-TEST(DesignerPackageEndToEnd, TheLoaderSendsTheDesignersPackageIntoThePanel)
+TEST(LoaderDesignerPackageEndToEnd, TheLoaderSendsTheDesignersPackageIntoThePanel)
 {
     const struct {
         const char* name;

@@ -79,12 +79,12 @@ TEST_P(LoaderEndToEnd, ThePanelHoldsExactlyThePackagesParts)
         EXPECT_EQ(received.data[i], expected[4 - received.data.size() + i]) << "part " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenarios, LoaderEndToEnd, ::testing::ValuesIn(kScenarios),
+INSTANTIATE_TEST_SUITE_P(LoaderScenarios, LoaderEndToEnd, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& a_Info) {
                              return std::string(a_Info.param.name);
                          });
 
-TEST(TransferEndToEnd, TwoDownloadsInARowFromOneStart)
+TEST(LoaderTransferEndToEnd, TwoDownloadsInARowFromOneStart)
 {
     CEndToEnd run;
     const QByteArray package = BuildPackage(Sources());
@@ -99,7 +99,7 @@ TEST(TransferEndToEnd, TwoDownloadsInARowFromOneStart)
     EXPECT_EQ(received.events.count(QStringLiteral("finish")), 2);
 }
 
-TEST(TransferEndToEnd, WithoutAPathTheDownloadCannotOpenThePackage)
+TEST(LoaderTransferEndToEnd, WithoutAPathTheDownloadCannotOpenThePackage)
 {
     CEndToEnd run;
     ASSERT_TRUE(run.StartEmulator({"--version", "5"}));
@@ -107,7 +107,7 @@ TEST(TransferEndToEnd, WithoutAPathTheDownloadCannotOpenThePackage)
     EXPECT_EQ(run.MessageIds(), QList<int>{6});
 }
 
-TEST(SingleInstanceEndToEnd, ASecondCopyOfAProgramGivesWay)
+TEST(LoaderSingleInstanceEndToEnd, ASecondCopyOfAProgramGivesWay)
 {
     for (const char* program : {"KM510Loader", "KM510Transfer"}) {
         CEndToEnd run;
@@ -118,7 +118,7 @@ TEST(SingleInstanceEndToEnd, ASecondCopyOfAProgramGivesWay)
     }
 }
 
-TEST(SingleInstanceEndToEnd, ARunningTransferToolDoesNotStopTheLoader)
+TEST(LoaderSingleInstanceEndToEnd, ARunningTransferToolDoesNotStopTheLoader)
 {
     CEndToEnd run;
     const QString path = run.Path(QStringLiteral("project.zk"));
@@ -129,7 +129,7 @@ TEST(SingleInstanceEndToEnd, ARunningTransferToolDoesNotStopTheLoader)
     EXPECT_EQ(run.MessageIds(), QList<int>{kSucceeded});
 }
 
-TEST(UsbEndToEnd, WithNoPanelAttachedTheLoaderReportsThatCommunicationFailed)
+TEST(LoaderUsbEndToEnd, WithNoPanelAttachedTheLoaderReportsThatCommunicationFailed)
 {
     // No ids are configured for the build's programs, so no device matches.
     CEndToEnd run;

@@ -227,3 +227,33 @@ TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
     CSingleInstance third(program);
     EXPECT_TRUE(third.Claim());
 }
+
+TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesIt)
+{
+    EnsureApplication();
+    for (const bool answer : {true, false}) {
+        CEmulatorHarness harness;
+        harness.Panel().SetModel(9); // refused at once with a box
+        ASSERT_TRUE(harness.Start());
+        CDownloadWorker worker;
+        worker.SetPortFactory(harness.Factory());
+        QSignalSpy boxes(&worker, &CDownloadWorker::BoxRequested);
+        QSignalSpy finished(&worker, &CDownloadWorker::Finished);
+        ASSERT_TRUE(worker.Start(QString(), false));
+        EXPECT_FALSE(worker.Start(QString(), false)); // one download at a time
+        ASSERT_TRUE(boxes.wait(5000));
+        EXPECT_EQ(boxes.at(0).at(0).toInt(), LoaderMsg::UnknownModel);
+        QTest::qWait(200);
+        EXPECT_TRUE(finished.isEmpty()) << "the download went on without an answer";
+        if (answer) {
+            worker.AnswerBox();
+            ASSERT_TRUE(finished.wait(5000));
+            EXPECT_FALSE(worker.IsRunning());
+        } else {
+            worker.Stop();
+            EXPECT_FALSE(worker.IsRunning());
+            QTest::qWait(50);
+            EXPECT_TRUE(finished.isEmpty()); // nothing is heard from a stopped download
+        }
+    }
+}

@@ -1,0 +1,63 @@
+#include "CMainFrame.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "CommandIds.h"
+#include "DesignerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// The processes whose command line is exactly a_Arguments.
+QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
+{
+    QList<pid_t> found;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isPid = false;
+        const pid_t pid = entry.toInt(&isPid);
+        if (!isPid)
+            continue;
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        if (!cmdline.open(QIODevice::ReadOnly))
+            continue;
+        QStringList arguments = QString::fromLocal8Bit(cmdline.readAll()).split(QChar(0));
+        if (!arguments.isEmpty() && arguments.last().isEmpty())
+            arguments.removeLast();
+        if (arguments.size() == a_Arguments.size() + 1 && arguments.mid(1) == a_Arguments
+            && arguments.first().endsWith(QStringLiteral("ZKGui")))
+            found.append(pid);
+    }
+    return found;
+}
+
+TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompiledImage)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line1.HPX"), {1, 2}, 2);
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+    designer.Frame().SetLauncher(nullptr);  // the real process starter
+
+    designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
+    const QString image = dir.filePath(QStringLiteral("Line1.bin~"));
+    ASSERT_TRUE(QFile::exists(image));
+
+    QList<pid_t> simulators;
+    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+    ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+
+    for (pid_t pid : simulators)
+        ::kill(pid, SIGTERM);
+}
+
+} // namespace

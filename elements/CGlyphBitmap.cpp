@@ -1,9 +1,9 @@
 #include "CGlyphBitmap.h"
 
+#include "BitmapBytes.h"
 #include "CPointFont.h"
 #include "DotFont.h"
 #include "FontText.h"
-#include "BitmapBytes.h"
 #include "MonoBits.h"
 #include "TextUtils.h"
 

@@ -162,8 +162,14 @@ void CGraphElement::DrawBitmapInRect(QPainter& a_Painter, QImage a_Bitmap, const
 {
     if (a_Bitmap.isNull())
         return;
-    if (a_Bitmap.depth() == 1)
-        a_Bitmap.setColorTable({RgbFromColorRef(kLcdInkColorRef), RgbFromColorRef(kLcdBackgroundColorRef)});
+    if (a_Bitmap.depth() == 1) {
+        // As a monochrome bitmap drawn on the screen: black dots take the ink
+        // colour, white dots the background, whichever index holds them.
+        QList<QRgb> colours = a_Bitmap.colorTable();
+        for (QRgb& colour : colours)
+            colour = RgbFromColorRef(qGray(colour) < 128 ? kLcdInkColorRef : kLcdBackgroundColorRef);
+        a_Bitmap.setColorTable(colours);
+    }
     a_Painter.save();
     a_Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     a_Painter.drawImage(ToQRect(a_Rect), a_Bitmap);

@@ -89,8 +89,8 @@ public:
     static bool IsBuiltinFontSize(int a_PixelSize, int a_FontKind);
 
     // Canvas drawing in canvas pixels. A monochrome bitmap is stretched into
-    // the rectangle in the LCD colours, its 1 bits as background and its 0
-    // bits as ink; other bitmaps are stretched as they are.
+    // the rectangle in the LCD colours, its white (1) dots as background and
+    // its black (0) dots as ink; other bitmaps are stretched as they are.
     virtual void DrawBitmapInRect(QPainter& a_Painter, QImage a_Bitmap, const CRect& a_Rect);
     virtual void DrawBitmap(QPainter& a_Painter, QImage a_Bitmap);
     // A file that does not load as a bitmap draws nothing.

@@ -1,3 +1,4 @@
+#include "BmpFixture.h"
 #include "CByteArray.h"
 #include "CElementRecordCompiler.h"
 #include "CGraphElement.h"
@@ -79,4 +80,29 @@ TEST_F(ElementBase, NameLabelIsDrawnAboveTheElementInTheLabelColour)
     EXPECT_GE(inked.left(), 4);
     EXPECT_GE(inked.top(), 24 - 18);
     EXPECT_LT(inked.bottom(), 24);
+}
+
+// Component pictures are 1-bit BMP files named ".dat": the canvas loads them
+// by their content and shows them in the LCD colours.
+TEST_F(ElementBase, BitmapFileWithAnyExtensionIsDrawnInLcdColours)
+{
+    BmpFolder folder;
+    BmpSpec spec;
+    spec.storedRows = QByteArray::fromHex("FF000000" "0F000000");  // top row: 4 dots of index 0, then 4 of 1
+    const QString path = folder.Write("LED0_0_16.dat", MakeBmp(spec));
+    CGraphElement element;
+    element.SetRect(CRect{0, 0, 8, 2});  // display rectangle 16 x 4 pixels
+    QImage canvas(16, 4, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    {
+        QPainter painter(&canvas);
+        element.DrawBitmapFile(painter, path);
+    }
+    const QRgb ink = RgbFromColorRef(kLcdInkColorRef);
+    const QRgb background = RgbFromColorRef(kLcdBackgroundColorRef);
+    EXPECT_EQ(canvas.pixel(0, 0), ink);
+    EXPECT_EQ(canvas.pixel(7, 1), ink);
+    EXPECT_EQ(canvas.pixel(8, 0), background);
+    EXPECT_EQ(canvas.pixel(0, 2), background);
+    EXPECT_EQ(canvas.pixel(15, 3), background);
 }

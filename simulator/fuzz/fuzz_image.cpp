@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as a download image, loaded, started and run
-// for 50 main steps with ticks advancing and keys pressed from the input.
+// for 50 main steps with ticks advancing, keys pressed from the input and the
+// ports served inline against the simulated PLC.
 #include "RtHost.h"
 #include "RtRuntime.h"
 
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
             runtime.SetKeyBits(key & 0x80 ? 0 : 1u << (key % 32));
         }
         runtime.AdvanceTicks();
+        runtime.RunPorts();
         runtime.Step();
     }
     return 0;

@@ -47,6 +47,21 @@ TEST(Ports, NeighbouringLampsShareOnePollBlock)
     EXPECT_EQ(panel.runtime->Plc().RequestCount(), 1u);
 }
 
+TEST(Ports, AWrittenValueShowsBeforeTheNextPoll)
+{
+    const AddrRecord address = PlcAddress(0, 1, kBits, 0, 0, 1);
+    Panel panel(WithPorts({Lamp(0, 0, address, kOff, kOn)}), 4, 2);
+    panel.Cycle();
+    ASSERT_EQ(panel.Lcd(), "#...\n....\n");
+    panel.runtime->Port(0).DisablePolling(); // no poll reads from here on
+    const uint8_t on = 1;
+    panel.runtime->Port(0).RequestWrite(Var(address), &on);
+    const uint64_t requests = panel.runtime->Plc().RequestCount();
+    panel.Cycle();
+    EXPECT_EQ(panel.runtime->Plc().RequestCount(), requests + 1); // the write only
+    EXPECT_EQ(panel.Lcd(), "###.\n###.\n");
+}
+
 TEST(Ports, WritesGoOutInChunksOfThePortsLimit)
 {
     PortSpec port;

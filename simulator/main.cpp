@@ -5,5 +5,5 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    return RunSimulator(app);
+    return RunSimulator(app, app.arguments(), QCoreApplication::applicationDirPath());
 }

@@ -139,6 +139,32 @@ TEST_F(RetentiveFile, ShortFileIsReportedAndLeftAlone)
     EXPECT_EQ(std::filesystem::file_size(Path("long.rcp")), 3000u);
 }
 
+TEST_F(RetentiveFile, RetentiveWordsSurviveARestartOfTheRuntime)
+{
+    ImageSpec spec;
+    spec.frames = {FrameSpec{}};
+    const std::vector<uint8_t> bytes = BuildImage(spec);
+    const std::string image = Path("panel.bin~");
+    std::ofstream(image, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    const CRtVariable word = Var(Retentive(500));
+    {
+        TestHost host;
+        CRtRuntime runtime(host);
+        ASSERT_EQ(runtime.LoadImageFile(image), RtLoadResult::kLoaded);
+        EXPECT_EQ(runtime.RetentiveProblem(), "");
+        const uint8_t value[2] = {0x39, 0x30};
+        runtime.Port(CRtAddress::kPanelPort).RequestWrite(word, value);
+    }
+    TestHost host;
+    CRtRuntime runtime(host);
+    ASSERT_EQ(runtime.LoadImageFile(image), RtLoadResult::kLoaded);
+    CRtVariable reader = Var(Retentive(500));
+    uint8_t back[2] = {};
+    EXPECT_EQ(runtime.Port(CRtAddress::kPanelPort).ReadValue(reader, back, kReadPoll), 2u);
+    EXPECT_EQ(back[0] | back[1] << 8, 12345);
+    EXPECT_TRUE(std::filesystem::exists(Path("panel.rcp")));
+}
+
 TEST(PanelClock, RegistersFollowAnOffsetClockThatTheProjectCanMove)
 {
     ImageSpec spec;

@@ -4,6 +4,7 @@
 #include "RtLcd.h"
 #include "SimCommandLine.h"
 #include "SimDlg.h"
+#include "SimMain.h"
 #include "SimSkin.h"
 #include "SkinFile.h"
 #include "SkinTable.h"
@@ -196,32 +197,33 @@ TEST_F(SimWindow, MissingSkinIsReportedByName)
     EXPECT_TRUE(message.contains(QStringLiteral("sk5820.bmp"))) << message.toStdString();
 }
 
-TEST_F(SimWindow, RunsTwoSecondsAndEndsOnEscape)
+TEST_F(SimWindow, ProgramRunsTwoSecondsAndEndsOnEscape)
 {
-    SimCommandLine line;
-    line.imagePath = imagePath;
-    line.skin = 2;
-    CSimDlg dialog(line, AppDir());
-    QString message;
-    ASSERT_TRUE(dialog.Init(&message)) << message.toStdString();
-    dialog.show();
-    QTimer::singleShot(2000, &dialog, [&dialog] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(&dialog, &press);
+    // The program's own start-up with the designer's command line: model 8
+    // (skin 2) and the image path.
+    CSimDlg* dialog = nullptr;
+    QTimer::singleShot(2000, &App(), [&dialog] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if ((dialog = qobject_cast<CSimDlg*>(widget))) {
+                // What it shows just before the end: the picture in the LCD.
+                const QImage frame = dialog->ComposeFrame();
+                const SkinEntry& skin = GetSkin(2);
+                const int top = frame.height() - skin.lcdY - 2 * skin.lcdHeight; // the LCD's top row
+                EXPECT_EQ(frame.pixel(skin.lcdX, top) & 0xFFFFFF, 0x202020u);
+                EXPECT_EQ(frame.pixel(skin.lcdX + 8, top) & 0xFFFFFF, 0x54BC0Du);
+                EXPECT_GE(dialog->Runtime().Ticks().Count(), 15u); // about 21 ticks of 95 ms
+                EXPECT_LE(dialog->Runtime().Ticks().Count(), 23u);
+                EXPECT_EQ(dialog->Runtime().Screen().FrameNumber(), 1u);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(dialog, &press);
+            }
     });
-    QTimer::singleShot(5000, &App(), [] { QApplication::exit(1); }); // a safety net
-    QObject::connect(&App(), &QApplication::lastWindowClosed, &App(), [] { QApplication::exit(0); });
-    EXPECT_EQ(App().exec(), 0);
-    EXPECT_FALSE(dialog.isVisible());
-    // About 21 ticks of 95 ms in two seconds and the picture on the LCD.
-    EXPECT_GE(dialog.Runtime().Ticks().Count(), 15u);
-    EXPECT_LE(dialog.Runtime().Ticks().Count(), 23u);
-    EXPECT_EQ(dialog.Runtime().Screen().FrameNumber(), 1u);
-    const QImage frame = dialog.ComposeFrame();
-    const SkinEntry& skin = GetSkin(2);
-    const int top = frame.height() - skin.lcdY - 2 * skin.lcdHeight; // the LCD's top row
-    EXPECT_EQ(frame.pixel(skin.lcdX, top) & 0xFFFFFF, 0x202020u);
-    EXPECT_EQ(frame.pixel(skin.lcdX + 8, top) & 0xFFFFFF, 0x54BC0Du);
+    QTimer safetyNet;
+    safetyNet.setSingleShot(true);
+    QObject::connect(&safetyNet, &QTimer::timeout, &App(), [] { QApplication::exit(1); });
+    safetyNet.start(6000);
+    EXPECT_EQ(RunSimulator(App(), {QStringLiteral("ZKGui"), QStringLiteral("8"), imagePath}, AppDir()), 0);
+    EXPECT_NE(dialog, nullptr);
 }
 
 TEST_F(SimWindow, MouseOnAKeyHoldsItUntilTheButtonIsReleased)

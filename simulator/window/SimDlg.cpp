@@ -50,7 +50,6 @@ bool CSimDlg::Init(QString* a_Message)
     setFixedSize(m_Skin.Width(), m_Skin.Height());
     move(200, 200);
     m_StepTimer.start(kStepMs);
-    m_Running = true;
     return true;
 }
 
@@ -138,7 +137,6 @@ void CSimDlg::ShowPopup(const QPoint& a_GlobalPos)
 
 void CSimDlg::Quit()
 {
-    m_Running = false;
     m_StepTimer.stop();
     m_TickTimer.stop();
     close();

@@ -66,5 +66,4 @@ private:
     QTimer m_StepTimer;
     MouseMode m_MouseMode = kMouseNone;
     QPoint m_DragFrom{-1, -1};
-    bool m_Running = false;
 };

@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QScreen>
 
-int RunSimulator(QApplication& a_App)
+int RunSimulator(QApplication& a_App, const QStringList& a_Arguments, const QString& a_ProgramDir)
 {
-    const SimCommandLine commandLine = SimCommandLine::FromArguments(a_App.arguments());
-    CSimDlg dialog(commandLine, QCoreApplication::applicationDirPath());
+    const SimCommandLine commandLine = SimCommandLine::FromArguments(a_Arguments);
+    CSimDlg dialog(commandLine, a_ProgramDir);
     QString message;
     if (!dialog.Init(&message)) {
         QMessageBox::critical(nullptr, QStringLiteral("ZKGui"), message);

@@ -13,8 +13,6 @@ QString SimString(SimStringId a_Id)
         return QStringLiteral("确定");
     case kStrClose:
         return QStringLiteral("&Close");
-    case kStrNoUserData:
-        return QStringLiteral("No User Data");
     case kStrSkinMissing:
         return QStringLiteral("Skin file missing or unreadable: %1");
     case kStrImageTooLarge:

@@ -9,7 +9,6 @@ enum SimStringId {
     kStrAboutVersion,
     kStrOk,
     kStrClose,
-    kStrNoUserData,
     kStrSkinMissing,          // %1: the skin file's path
     kStrImageTooLarge,        // %1: the image path, %2: the limit in bytes
     kStrRetentiveUnusable,    // %1: the file and what is wrong with it

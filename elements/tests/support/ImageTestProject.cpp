@@ -16,9 +16,6 @@ void RegisterImageTestClasses()
 {
     RegisterModelClasses();
     RegisterElementClasses();
-    CRuntimeClass::Register(RUNTIME_CLASS(CLedGE));
-    CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
-    CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
 }
 
 CImageTestProject::CImageTestProject()

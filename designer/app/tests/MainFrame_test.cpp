@@ -19,6 +19,10 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QUrl>
 #include <QTreeWidget>
 
 #include <set>
@@ -70,6 +74,7 @@ TEST(MainFrameStart, CommandLineProjectOpensLockedAndLaidOut)
     CDesignerHarness designer({QStringLiteral("KM510"), path});
     ASSERT_NE(designer.Doc().GetProject(), nullptr);
     EXPECT_TRUE(designer.Frame().HoldsProjectLock());
+    EXPECT_EQ(designer.Frame().windowTitle(), path + QStringLiteral(" - [Line1.HPX]"));
     EXPECT_EQ(g_CurrentProject, designer.Doc().GetProject());
     EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetID(), 1);
     EXPECT_EQ(designer.View().Tree()->topLevelItemCount(), 3);
@@ -132,6 +137,55 @@ TEST(MainFrameOpen, ProjectHeldByThisDesignerIsRefusedToASecondOne)
     first.Frame().CloseProject();
     second.Frame().OpenProjectFile(path);
     EXPECT_NE(second.Doc().GetProject(), nullptr) << "closing releases the lock";
+}
+
+TEST(MainFrameOpen, DroppedFilesOpenInTurnAndTheLastGoodOneStays)
+{
+    QTemporaryDir dir;
+    const QString a = WriteFixtureProject(dir.path(), QStringLiteral("A.HPX"), {1});
+    const QString b = WriteFixtureProject(dir.path(), QStringLiteral("B.HPX"), {1});
+    CDesignerHarness designer;
+    designer.App().m_TreeResetPending = 0;
+    const auto drop = [&](const QStringList& a_Paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : a_Paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&designer.Frame(), &enter);
+        QDropEvent event(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&designer.Frame(), &event);
+    };
+    drop({a, b});
+    ASSERT_NE(designer.Doc().GetProject(), nullptr);
+    EXPECT_EQ(designer.Doc().GetProject()->GetPath(), b);
+    EXPECT_TRUE(CProjectLock().Acquire(a)) << "the first one was closed again";
+    EXPECT_EQ(designer.App().m_TreeResetPending, 0) << "cleared by the tree rebuild of the load";
+
+    drop({dir.filePath(QStringLiteral("notes.txt"))});
+    EXPECT_EQ(designer.Doc().GetProject(), nullptr);
+    EXPECT_EQ(designer.m_Sink.Texts(), QStringList{"请确定是否为HPX文件!"});
+}
+
+TEST(MainFrameClose, ExitAsksToSaveAndCancelKeepsTheWindow)
+{
+    QTemporaryDir dir;
+    CDesignerHarness designer({QStringLiteral("KM510"), WriteFixtureProject(dir.path(), "A.HPX", {1})});
+    designer.Doc().SetModifiedFlag(true);
+    designer.m_Sink.QueueAnswer(MsgAnswer::Cancel);
+    designer.Frame().ExecuteCommand(ID_APP_EXIT);
+    EXPECT_TRUE(designer.Frame().isVisible());
+    EXPECT_EQ(designer.m_Sink.m_Messages.size(), 1);
+
+    designer.m_Sink.QueueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(designer.Frame().CloseProject(), 0);
+    EXPECT_NE(designer.Doc().GetProject(), nullptr) << "a cancelled close keeps the project";
+    EXPECT_TRUE(designer.Frame().HoldsProjectLock());
+
+    designer.m_Sink.QueueAnswer(MsgAnswer::No);
+    designer.Frame().ExecuteCommand(ID_APP_EXIT);
+    EXPECT_FALSE(designer.Frame().isVisible());
 }
 
 TEST(MainFrameSaveAs, MovesTheLockOnlyAfterASuccessfulSave)

@@ -9,6 +9,7 @@
 #include "CommandIds.h"
 #include "DesignerCommands.h"
 #include "DesignerTestSupport.h"
+#include "AppWindows.h"
 #include "IPropertyPanel.h"
 #include "OldProjectImport.h"
 
@@ -186,6 +187,25 @@ TEST(MainFrameClose, ExitAsksToSaveAndCancelKeepsTheWindow)
     designer.m_Sink.QueueAnswer(MsgAnswer::No);
     designer.Frame().ExecuteCommand(ID_APP_EXIT);
     EXPECT_FALSE(designer.Frame().isVisible());
+}
+
+TEST(MainFrameNewProject, WizardProjectIsSavedGetsFrameOneAndNoLock)
+{
+    QTemporaryDir dir;
+    CDesignerHarness designer;
+    auto* project = new CWX700Project;
+    project->m_ModelId = 1;
+    project->SetFilePaths(dir.filePath(QStringLiteral("New.HPX")));
+    SendToMainWindow(UM_NEW_PROJECT, reinterpret_cast<WPARAM>(project));
+    ASSERT_EQ(designer.Doc().GetProject(), project);
+    ASSERT_NE(designer.Doc().GetCurrentFrame(), nullptr);
+    EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetID(), 1);
+    EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetPrev(), 0);
+    EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetNext(), 2);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("New.HPX"))));
+    EXPECT_FALSE(designer.Frame().HoldsProjectLock());
+    EXPECT_EQ(designer.View().CanvasRect(), QRect(238, 18, 384, 128));
+    EXPECT_EQ(designer.App().RecentFiles().At(0), dir.filePath(QStringLiteral("New.HPX")));
 }
 
 TEST(MainFrameSaveAs, MovesTheLockOnlyAfterASuccessfulSave)

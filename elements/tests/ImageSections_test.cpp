@@ -1,0 +1,147 @@
+#include "CByteArray.h"
+#include "CHMIFrame.h"
+#include "CompileCaches.h"
+#include "ImageSections.h"
+#include "ImageTestProject.h"
+#include "ImageWalker.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+CEventDefineItem WordEvent(quint32 a_Comparison, qint32 a_Value, quint32 a_Range = 0, qint32 a_Upper = 0,
+                           qint32 a_Lower = 0)
+{
+    CEventDefineItem item;
+    item.m_Flags = 1 | (a_Comparison << 1);
+    item.m_Value = a_Value;
+    item.m_Range = a_Range;
+    item.m_UpperLimit = a_Upper;
+    item.m_LowerLimit = a_Lower;
+    item.m_Addr.Init(CAddr::Word, 1);
+    item.m_Message = QStringLiteral("E");
+    return item;
+}
+
+TEST(ImageSections, EventBoundsFollowTheComparison)
+{
+    struct Case { const char* what; CEventDefineItem item; qint32 upper; qint32 lower; };
+    const Case cases[] = {
+        {"<> with range 10 to 20", WordEvent(3, 7, 1, 20, 10), 20, 10},
+        {"== without range", WordEvent(2, 7, 0, 20, 10), 7, 7},
+        {">= 5", WordEvent(4, 5), 0, 5},
+        {"> 5", WordEvent(1, 5), 0, 5},
+        {"< 5", WordEvent(0, 5), 5, 0},
+        {"<= 5", WordEvent(5, 5), 5, 0},
+        {"code 7", WordEvent(7, 5), 0, 0},
+    };
+    for (const Case& c : cases) {
+        CImageTestProject project;
+        project.AddFrame(1);
+        project.Project().m_EventDefine.m_Items.append(c.item);
+        CByteArray image;
+        image.SetSize(8);
+        ResetCompileCaches();  // a new image: its resources are not written yet
+        CompileEvents(project.Project().m_EventDefine, project.Project(), image);
+        const QByteArray bytes = image.Bytes();
+        const quint32 item = ImageU32(bytes, 8 + 12);
+        EXPECT_EQ(item % 4, 0u) << c.what;
+        EXPECT_EQ(qint32(ImageU32(bytes, item + 4)), c.upper) << c.what;
+        EXPECT_EQ(qint32(ImageU32(bytes, item + 8)), c.lower) << c.what;
+        EXPECT_EQ(ImageU8(bytes, item + 16), 3) << c.what;  // the address record
+        const quint32 text = ImageU32(bytes, item + 28);
+        EXPECT_EQ(ImageU8(bytes, text), 6) << c.what;
+    }
+}
+
+TEST(ImageSections, AlarmFrameFallsBackToTheFirstFrame)
+{
+    CImageTestProject project;
+    project.AddFrame(4);
+    project.AddFrame(9);
+    CEventDefine& events = project.Project().m_EventDefine;
+    events.m_AlarmFrame = 2;
+    events.m_AutoPopup = 0;
+    CByteArray image;
+    ResetCompileCaches();
+    CompileEvents(events, project.Project(), image);
+    EXPECT_EQ(image.Bytes().left(8), HexBytes("00000000 0000 0400"));
+    EXPECT_EQ(events.m_AlarmFrame, 4u);  // kept in the project
+    events.m_AlarmFrame = 9;
+    CompileEvents(events, project.Project(), image);
+    EXPECT_EQ(events.m_AlarmFrame, 9u);
+}
+
+TEST(ImageSections, TransferRecords)
+{
+    CImageTestProject project;
+    CDataTransList& transfers = project.Project().m_DataTransList;
+    CDataTransItem timed;
+    timed.m_Timed = 1;
+    timed.m_Period = 10;
+    timed.m_ValidFrame = 0;
+    timed.m_Executions = 0;
+    timed.m_SourceAddr.Init(CAddr::Word, 1);
+    timed.m_DestAddr.Init(CAddr::Word, 1);
+    timed.m_Count = 3;
+    CDataTransItem triggered;
+    triggered.m_TriggerType = 3;
+    triggered.m_ValidFrame = 3;
+    triggered.m_Executions = 2;
+    triggered.m_SourceAddr.Init(CAddr::DoubleWord, 1);
+    triggered.m_DestAddr.Init(CAddr::Word, 1);
+    triggered.m_Count = 3;
+    transfers.m_Items = {timed, triggered};
+
+    CByteArray image;
+    image.SetSize(2);
+    CompileDataTransfers(transfers, image);
+    const QByteArray bytes = image.Bytes();
+    EXPECT_EQ(ImageU32(bytes, 2), 2u);
+    const quint32 first = ImageU32(bytes, 6);
+    const quint32 second = ImageU32(bytes, 10);
+    EXPECT_EQ(first, 16u);  // aligned after the 14 bytes before it
+    EXPECT_EQ(second, first + 48);
+    EXPECT_EQ(ImageU32(bytes, first), 0x01u);
+    EXPECT_EQ(ImageU16(bytes, first + 4 + 6), 3);    // word source: the count
+    EXPECT_EQ(bytes.mid(first + 40, 8), HexBytes("0a000000 0000 0000"));
+    EXPECT_EQ(ImageU32(bytes, second), 0x36u);
+    EXPECT_EQ(ImageU16(bytes, second + 4 + 6), 2);   // double-word source: half, rounded up
+    EXPECT_EQ(ImageU16(bytes, second + 16 + 6), 3);
+    EXPECT_EQ(bytes.mid(second + 44, 4), HexBytes("0300 0200"));
+
+    CDataTransList empty;
+    CByteArray none;
+    CompileDataTransfers(empty, none);
+    EXPECT_EQ(none.Bytes(), HexBytes("00000000"));
+}
+
+TEST(ImageSections, TrendChannelsFollowTheirOffsets)
+{
+    CTrendChannelSet channels;
+    channels.Insert(QByteArray(24, '\x02'));
+    channels.Insert(QByteArray(24, '\x01'));
+    CByteArray image;
+    image.SetSize(8);
+    CompileTrendChannels(channels, image);
+    const QByteArray bytes = image.Bytes();
+    EXPECT_EQ(ImageU32(bytes, 8), 2u);
+    EXPECT_EQ(ImageU32(bytes, 12), 20u);
+    EXPECT_EQ(ImageU32(bytes, 16), 44u);
+    EXPECT_EQ(bytes.mid(20, 24), QByteArray(24, '\x01'));  // set order
+    EXPECT_EQ(bytes.mid(44, 24), QByteArray(24, '\x02'));
+    EXPECT_EQ(bytes.size(), 68);
+}
+
+TEST(ImageSections, ImageWithEventsAndTransfersWalksClean)
+{
+    CImageTestProject project;
+    project.AddFrame(1);
+    project.Project().m_EventDefine.m_Items = {WordEvent(3, 1, 1, 5, 2), WordEvent(0, 9)};
+    CDataTransItem transfer;
+    project.Project().m_DataTransList.m_Items = {transfer, transfer};
+    const ImageWalk walk = WalkImage(project.Compile());
+    EXPECT_TRUE(walk.Ok()) << walk.m_Errors.join('\n').toStdString();
+}
+
+} // namespace

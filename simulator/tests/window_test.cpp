@@ -43,30 +43,26 @@ QString AppDir()
 TEST(SimCommandLine, SkinNumberAndImagePath)
 {
     struct Case {
-        const char* line;
+        QStringList arguments;
         int skin;
         const char* path;
     };
     const Case cases[] = {
-        {"ZKGui.exe 8 \"C:/p/demo.bin~\"", 2, "C:/p/demo.bin~"},
-        {"ZKGui.exe 3 \"a.bin~\"", 1, "a.bin~"},
-        {"ZKGui.exe 6", 1, "hmi.bin"},
-        {"ZKGui.exe 0 \"x y.bin\"", 1, "x y.bin"},
-        {"ZKGui.exe 5", 2, "hmi.bin"},
-        {"ZKGui.exe", 1, "hmi.bin"},
-        {"\"C:/Program Files/ZKGui.exe\" 2 \"d.bin\"", 2, "d.bin"},
-        {"ZKGui.exe 2 \"unterminated", 2, "hmi.bin"},
-        {"ZKGui.exe -1", 1, "hmi.bin"}, // 4294967295 % 3 = 0
+        {{"ZKGui", "8", "C:/p/demo.bin~"}, 2, "C:/p/demo.bin~"}, // 8 % 3 = 2
+        {{"ZKGui", "3", "a.bin~"}, 1, "a.bin~"},
+        {{"ZKGui", "6"}, 1, "hmi.bin"}, // no path: the default in the current folder
+        {{"ZKGui", "0", "x \"y\".bin"}, 1, "x \"y\".bin"}, // quotes in a path are kept
+        {{"ZKGui", "5", ""}, 2, "hmi.bin"},
+        {{"ZKGui"}, 1, "hmi.bin"},
+        {{"ZKGui", " +2x", "d.bin"}, 2, "d.bin"},
+        {{"ZKGui", "-1", "d.bin"}, 1, "d.bin"}, // 4294967295 % 3 = 0
+        {{"ZKGui", "model", "d.bin"}, 1, "d.bin"},
     };
     for (const Case& c : cases) {
-        const SimCommandLine parsed = SimCommandLine::Parse(QString::fromUtf8(c.line));
-        EXPECT_EQ(parsed.skin, c.skin) << c.line;
-        EXPECT_EQ(parsed.imagePath, QString::fromUtf8(c.path)) << c.line;
+        const SimCommandLine parsed = SimCommandLine::FromArguments(c.arguments);
+        EXPECT_EQ(parsed.skin, c.skin) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(parsed.imagePath, QString::fromUtf8(c.path)) << c.arguments.join(' ').toStdString();
     }
-    const SimCommandLine fromArgs =
-        SimCommandLine::FromArguments({QStringLiteral("ZKGui"), QStringLiteral("8"), QStringLiteral("/p/a b.bin~")});
-    EXPECT_EQ(fromArgs.skin, 2);
-    EXPECT_EQ(fromArgs.imagePath, QStringLiteral("/p/a b.bin~"));
 }
 
 TEST(SkinTable, KeyRectanglesSetTheirBits)

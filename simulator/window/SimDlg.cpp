@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -15,11 +17,36 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+
+// The program's icon: a small panel with its green LCD.
+QIcon SimIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(40, 40, 48), 2));
+    painter.setBrush(QColor(214, 218, 222));
+    painter.drawRoundedRect(QRectF(1, 5, 30, 22), 4, 4);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(84, 188, 13));
+    painter.drawRect(QRectF(5, 9, 16, 10));
+    painter.setBrush(QColor(70, 74, 82));
+    for (int i = 0; i < 3; ++i)
+        painter.drawRect(QRectF(24, 9 + 4 * i, 4, 2));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
 CSimDlg::CSimDlg(const SimCommandLine& a_CommandLine, const QString& a_ProgramDir, QWidget* a_Parent)
     : QWidget(a_Parent, Qt::FramelessWindowHint), m_SkinEntry(GetSkin(a_CommandLine.skin)),
       m_ImagePath(a_CommandLine.imagePath), m_ProgramDir(a_ProgramDir), m_Runtime(*this)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setWindowTitle(QStringLiteral("PanelSim"));
+    setWindowIcon(SimIcon());
     connect(&m_TickTimer, &QTimer::timeout, this, [this] { m_Runtime.AdvanceTicks(); });
     connect(&m_StepTimer, &QTimer::timeout, this, [this] { m_Runtime.Step(); });
 }

@@ -10,7 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
 
-#include <QSet>
+#include <QFile>
 
 #include <algorithm>
 
@@ -85,7 +85,7 @@ QByteArray ReadNameTable(const FontFileLocation& a_Location)
     if (FT_Init_FreeType(&library) != 0)
         return table;
     FT_Face face = nullptr;
-    if (FT_New_Face(library, a_Location.m_Path.toLocal8Bit().constData(), a_Location.m_FaceIndex, &face) == 0) {
+    if (FT_New_Face(library, QFile::encodeName(a_Location.m_Path).constData(), a_Location.m_FaceIndex, &face) == 0) {
         FT_ULong length = 0;
         if (FT_Load_Sfnt_Table(face, TTAG_name, 0, nullptr, &length) == 0 && length > 0) {
             table.resize(static_cast<qsizetype>(length));

@@ -11,6 +11,7 @@
 #include "CWX700App.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
+#include "CCanvasArea.h"
 #include "CWX700View.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"
@@ -173,12 +174,10 @@ void CMainFrame::CreateToolBars()
             bar->addAction(action);
         }
         addToolBar(Qt::TopToolBarArea, bar);
-        return bar;
     };
-    m_pMainToolBar = addBar(QStringLiteral("MainToolBar"), MainToolBarLayout(), MainToolBarStrip(), QSize(18, 16));
+    addBar(QStringLiteral("MainToolBar"), MainToolBarLayout(), MainToolBarStrip(), QSize(18, 16));
     addToolBarBreak(Qt::TopToolBarArea);
-    m_pAlignToolBar = addBar(QStringLiteral("AlignToolBar"), AlignToolBarLayout(), AlignToolBarStrip(),
-                             QSize(16, 15));
+    addBar(QStringLiteral("AlignToolBar"), AlignToolBarLayout(), AlignToolBarStrip(), QSize(16, 15));
 }
 
 void CMainFrame::CreateStatusBar()
@@ -452,7 +451,7 @@ void CMainFrame::OnToggleElementLabels()
 {
     g_ShowElementLabels = !g_ShowElementLabels;
     m_Doc.GetProject()->m_ShowElementLabels = quint32(g_ShowElementLabels);
-    m_pView->update();
+    m_pView->Canvas()->update();
 }
 
 bool CMainFrame::SaveAndCompile()

@@ -20,7 +20,6 @@ class CWX700View;
 class IProgramLauncher;
 class IProjectFileDialogs;
 class QLabel;
-class QToolBar;
 
 // The designer's main window: menu bar, main and alignment toolbars, status
 // bar with the mouse position, and the project commands (new, open, close,
@@ -115,8 +114,6 @@ private:
     CCommandActions* m_pActions = nullptr;
     CCommandRouter m_Router;
     COwnerDrawMenu m_OwnerDrawMenu;
-    QToolBar* m_pMainToolBar = nullptr;
-    QToolBar* m_pAlignToolBar = nullptr;
     QLabel* m_pMousePane = nullptr;
     CWX700View* m_pView = nullptr;
     std::unique_ptr<CProjectLock> m_pProjectLock = std::make_unique<CProjectLock>();

@@ -11,7 +11,7 @@ class QRect;
 
 // The picture library's operations that read BMP files, draw and write image
 // resources; the library itself (items, ids, counts, project-file record) is
-// part of the project model.
+// kept by the project model.
 
 // Results of LoadBitmapLibFile below zero.
 enum : int {

@@ -152,6 +152,40 @@ TEST(ImageWalker, RefusesBrokenImages)
     }
 }
 
+// The small image with its lamp's type entry and attribute word replaced.
+// Whatever follows the attribute word (the lamp's list) stands in for the
+// rest of a longer tail: the walker only asks that a tail lie in its section.
+QByteArray WithTail(quint16 a_Type, quint32 a_Word)
+{
+    const SmallImage image = MakeSmallImage();
+    QByteArray bytes = image.m_Bytes;
+    const quint32 frames = qFromLittleEndian<quint32>(bytes.constData() + 24 + 3 * 4);
+    const quint32 frame = qFromLittleEndian<quint32>(bytes.constData() + frames + 4);
+    qToLittleEndian(a_Type, bytes.data() + frame + 20 + 4);  // after the one element offset
+    qToLittleEndian(a_Word, bytes.data() + image.m_Lamp + 28);
+    return Refinished(bytes);
+}
+
+TEST(ImageWalker, ChecksTailsByElementType)
+{
+    struct Case { const char* what; quint16 type; quint32 word; bool ok; };
+    const Case cases[] = {
+        {"lamp", 0, 0x00050301, true},
+        {"lamp with unknown flags", 0, 0x00050901, false},
+        {"event list", 10, 0x00000202, true},
+        {"event list of one unit", 10, 0x00000201, false},
+        {"bar", 5, 0x00003203, true},
+        {"bar of two units", 5, 0x00003202, false},
+        {"register of three units", 4, 0x00000103, true},
+        {"register of two units", 4, 0x00000102, false},
+        {"tail running out of its section", 4, 0x000001FF, false},
+    };
+    for (const Case& c : cases) {
+        const ImageWalk walk = WalkImage(WithTail(c.type, c.word));
+        EXPECT_EQ(walk.Ok(), c.ok) << c.what << ": " << walk.m_Errors.join("; ").toStdString();
+    }
+}
+
 TEST(ImageWalker, RefusesImagesTooShortForTheirTable)
 {
     EXPECT_FALSE(WalkImage(QByteArray()).Ok());

@@ -2,6 +2,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 constexpr quint32 kHeaderSize = 24;
@@ -15,7 +18,10 @@ constexpr quint32 kEventRecordSize = 32;
 constexpr quint32 kTransferRecordSize = 48;
 
 enum Kind : quint8 { KindBitmap = 1, KindText = 6, KindGlyph = 7 };
-enum ElementType : quint16 { Lamp = 0, FunctionKey = 1, StaticText = 2, Trend = 6, Picture = 7 };
+enum ElementType : quint16 {
+    Lamp = 0, FunctionKey = 1, StaticText = 2, DynamicText = 3, Register = 4, Bar = 5, Trend = 6, Picture = 7,
+    Ascii = 9, EventList = 10,
+};
 
 // What an offset list holds.
 enum class ListOf { Bitmaps, Texts, Glyphs };
@@ -391,9 +397,51 @@ private:
             if (a_Element.m_ListMask != 1)
                 Fail(owner + QStringLiteral(": a picture has one bitmap list"));
             break;
+        case DynamicText:
+            CheckDynamicTextTail(a_Element, a_Tail, owner);
+            break;
+        case Register:
+            if (Need(a_Tail, 4, owner + QStringLiteral(" format word")))
+                CheckRecordSize(a_Tail, {1, 3, 5}, owner);
+            break;
+        case Bar:
+            CheckRecordSize(a_Tail, {3}, owner);
+            break;
+        case Ascii:
+            CheckRecordSize(a_Tail, {1}, owner);
+            break;
+        case EventList:
+            CheckRecordSize(a_Tail, {2}, owner);
+            break;
         default:
             break;
         }
+    }
+
+    // An ImageRecord at a_Tail whose size (in 4-byte units) is one of a_Sizes
+    // and which lies inside the section.
+    void CheckRecordSize(quint32 a_Tail, std::initializer_list<quint32> a_Sizes, const QString& a_Owner)
+    {
+        if (!Need(a_Tail, 1, a_Owner + QStringLiteral(" tail")))
+            return;
+        const quint32 size = U8(a_Tail);
+        if (std::find(a_Sizes.begin(), a_Sizes.end(), size) == a_Sizes.end())
+            Fail(a_Owner + QStringLiteral(": tail record of %1 units").arg(size));
+        else
+            Need(a_Tail, 4ull * size, a_Owner + QStringLiteral(" tail"));
+    }
+
+    // Attribute word, u16 count of state values, the values; the text list
+    // holds one text per value.
+    void CheckDynamicTextTail(const WalkedElement& a_Element, quint32 a_Tail, const QString& a_Owner)
+    {
+        CheckRecordSize(a_Tail, {1}, a_Owner);
+        if (!Need(a_Tail + 4, 2, a_Owner + QStringLiteral(" state count")))
+            return;
+        const quint32 count = U16(a_Tail + 4);
+        Need(a_Tail + 6, 2ull * count, a_Owner + QStringLiteral(" state values"));
+        if (!a_Element.m_Lists.isEmpty() && a_Element.m_Lists[0] != 0 && U8(a_Element.m_Lists[0]) != count)
+            Fail(a_Owner + QStringLiteral(": %1 state values but %2 texts").arg(count).arg(U8(a_Element.m_Lists[0])));
     }
 
     void CheckKeyTail(quint32 a_Tail, const QString& a_Owner)

@@ -12,9 +12,8 @@
 // element record, and every offset they hold, down to the bitmaps, glyphs,
 // texts and offset lists, must lie inside the image, inside their own
 // section, and be of the kind their owner expects. Element tails are checked
-// for the element types whose tail layout is known here (lamp, function key,
-// static text, trend, picture); other types are walked through their head
-// and lists.
+// by type: the size of their first record and, where the tail holds offsets
+// or counts (trend range records, dynamic text states), those too.
 
 struct WalkedElement
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RtElement.h"
+#include "RtMessageBox.h"
 
 #include <atomic>
 #include <cstdint>
@@ -11,17 +11,6 @@ class CRtRuntime;
 
 // System messages the panel shows in its message box.
 enum RtSystemMessage : uint32_t { kMessageDataInvalid = 4, kMessageNoUserData = 5 };
-
-// The blinking box in the middle of the LCD that shows the current message.
-class CRtMessageBox : public CRtElement {
-public:
-    using CRtElement::CRtElement;
-
-    // Sizes the box for a text of a_Length characters.
-    void Place(int a_Length);
-    int Draw() override;
-    bool IsValid() const override { return true; }
-};
 
 // Counts failed requests per port and station, keeps the raised system
 // messages and picks the message the box shows.

@@ -8,6 +8,7 @@
 #include "XmlValues.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -15,7 +16,7 @@
 CPLCManager::CPLCManager(const QString& a_AppDir)
 {
     const QString plcDir = QDir(a_AppDir).filePath(QStringLiteral("lib/plc"));
-    const QString indexPath = QDir(plcDir).filePath(QStringLiteral("index.CFG"));
+    const QString indexPath = ResolveLibraryPath(plcDir, QStringLiteral("index.CFG"));
     CXmlDocumentWrapper index;
     if (!index.Load(indexPath)) {
         ShowMessage(QStringLiteral("Error Load XML: %1").arg(indexPath));
@@ -45,7 +46,7 @@ void CPLCManager::ScanManufacturer(Manufacturer& a_Manufacturer, const QString& 
                         .arg(QDir(a_PlcDir).filePath(QStringLiteral("index.CFG")), a_Manufacturer.m_Dir));
         return;
     }
-    for (const QString& path : ListLibraryFiles(QDir(a_PlcDir).filePath(a_Manufacturer.m_Dir))) {
+    for (const QString& path : ListLibraryFiles(ResolveLibraryPath(a_PlcDir, a_Manufacturer.m_Dir))) {
         // The whole file is read once here, so a protocol that cannot be used
         // is reported when the library loads and never offered.
         CPLCDefine define;
@@ -109,7 +110,9 @@ QString CPLCManager::ProtocolBinPath(int a_Manufacturer, int a_Model, int a_Port
     const QString path = ModelFile(a_Manufacturer, a_Model);
     if (path.isEmpty())
         return {};
-    return path.chopped(4) + QStringLiteral("_%1.bin").arg(a_Port);
+    const QFileInfo protocol(path);
+    return ResolveLibraryPath(protocol.path(),
+                              protocol.fileName().chopped(4) + QStringLiteral("_%1.bin").arg(a_Port));
 }
 
 int CPLCManager::FindById(int a_Id, int& a_Manufacturer, int& a_Model) const

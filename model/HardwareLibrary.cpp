@@ -11,10 +11,15 @@
 QList<HardwareLibraryEntry> g_HardwareLibrary;
 CHardwareConfig g_CurrentHardware;
 
+QString HardwareFolder(const QString& a_AppDir)
+{
+    return QDir(a_AppDir).filePath(QStringLiteral("lib/hardware"));
+}
+
 QList<HardwareLibraryEntry> ReadHardwareLibrary(const QString& a_AppDir)
 {
     QList<HardwareLibraryEntry> entries;
-    for (const QString& path : ListLibraryFiles(QDir(a_AppDir).filePath(QStringLiteral("lib/hardware")))) {
+    for (const QString& path : ListLibraryFiles(HardwareFolder(a_AppDir))) {
         // The whole file is read here, so a model that cannot be used is
         // reported when the library loads and never offered.
         CHardwareConfig config;

@@ -21,6 +21,11 @@ extern QList<HardwareLibraryEntry> g_HardwareLibrary;
 // The panel model of the open project; empty while no project is open.
 extern CHardwareConfig g_CurrentHardware;
 
+// The folder of the model files, their templates and firmware files:
+// a_AppDir/lib/hardware. Names of files in it that a model file gives are
+// matched with ResolveLibraryPath.
+QString HardwareFolder(const QString& a_AppDir);
+
 // Reads every model file of a_AppDir/lib/hardware, reporting each one that
 // cannot be used, and gives the entries in library order.
 QList<HardwareLibraryEntry> ReadHardwareLibrary(const QString& a_AppDir);

@@ -56,6 +56,19 @@ TEST_F(CPLCManagerTest, CatalogueOrderAndLookups)
     EXPECT_EQ(manager.ModelFile(0, 5), "");
 }
 
+TEST_F(CPLCManagerTest, NamesFromTheLibraryMatchIgnoringCase)
+{
+    m_Fixture.Write("lib/plc/INDEX.cfg", Index({{"Vendor", "vendor"}}));
+    m_Fixture.Write("lib/plc/Vendor/P1.CFG", ProtocolXml(1, "P1"));
+    m_Fixture.Write("lib/plc/Vendor/P1_1.BIN", "driver");
+    const CPLCManager manager(m_Fixture.Dir());
+    EXPECT_TRUE(m_Fixture.Messages().isEmpty()) << m_Fixture.Messages().join("\n").toStdString();
+    int i = -1, j = -1;
+    ASSERT_EQ(manager.FindById(1, i, j), 1);
+    EXPECT_EQ(manager.ProtocolBinPath(i, j, 1), m_Fixture.Path("lib/plc/Vendor/P1_1.BIN"));
+    EXPECT_EQ(manager.ProtocolBinPath(i, j, 0), m_Fixture.Path("lib/plc/Vendor/P1_0.bin")) << "missing: as named";
+}
+
 TEST_F(CPLCManagerTest, EqualIdentifiersInOneFolderKeepFileNameOrder)
 {
     m_Fixture.Write("lib/plc/index.CFG", Index({{"A", "A"}}));

@@ -47,6 +47,21 @@ TEST(Ports, NeighbouringLampsShareOnePollBlock)
     EXPECT_EQ(panel.runtime->Plc().RequestCount(), 1u);
 }
 
+TEST(Ports, AnElementComesBackWithTheFirstGoodRead)
+{
+    const AddrRecord address = PlcAddress(0, 1, kBits, 0, 0, 1);
+    Panel panel(WithPorts({Lamp(0, 0, address, kOff, kOn)}), 4, 2);
+    CRtRegisters& registers = panel.runtime->Registers();
+    registers.SetWord(CRtRegisters::kRegSimulation, 4);
+    panel.Cycle(2);
+    EXPECT_EQ(panel.Lcd(), "....\n....\n"); // never read: not painted
+    const uint8_t on = 1;
+    panel.runtime->Plc().Write(CRtAddress(address.data()), &on);
+    registers.SetWord(CRtRegisters::kRegSimulation, 0);
+    panel.Cycle();
+    EXPECT_EQ(panel.Lcd(), "###.\n###.\n");
+}
+
 TEST(Ports, AWrittenValueShowsBeforeTheNextPoll)
 {
     const AddrRecord address = PlcAddress(0, 1, kBits, 0, 0, 1);

@@ -104,13 +104,14 @@ def defaults(line, baud, data_bits, parity, stop_bits):
 
 
 # Modbus RTU, the panel as master: the four Modbus data tables, numbered from 1
-# as the Modbus application protocol numbers them within each table.
+# as the Modbus application protocol numbers them within each table. Serial
+# line default 9600 baud, 8 data bits, even parity, 1 stop bit.
 MODBUS_MASTER = protocol(
     1, "Modbus RTU Master",
     ["Modbus RTU slave devices", "PLCs with a Modbus RTU slave port", "Inverters and meters (Modbus RTU)"],
     (1, 247, 1), "Master",
     timing(300, 5, 5, 64, 256, 4, 16, 10),
-    defaults("RS485-2", 9600, 8, 0, 1),
+    defaults("RS485-2", 9600, 8, 2, 1),
     [
         reg(0, "0X", "BIT", 1, 65536, "DEC", "BIT"),                     # coils
         reg(1, "1X", "BIT", 1, 65536, "DEC", "BIT"),                     # discrete inputs
@@ -129,7 +130,7 @@ MODBUS_SLAVE = protocol(
     ["Modbus RTU masters", "PLCs with a Modbus RTU master port"],
     (1, 247, 1), "Slave",
     timing(300, 5, 5, 64, 256, 0, 0, 10),
-    defaults("RS485-2", 9600, 8, 0, 1),
+    defaults("RS485-2", 9600, 8, 2, 1),
     [])
 
 # Mitsubishi FX series over the programming port: inputs and outputs are

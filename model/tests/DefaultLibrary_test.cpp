@@ -87,6 +87,7 @@ TEST_F(DefaultLibraryTest, ProtocolsCarryTheirFamiliesRegisters)
 
     EXPECT_EQ(master.IsPanelSlave(), 0);
     EXPECT_EQ(master.GetStationMax(), 247);
+    EXPECT_EQ(master.GetSerialDefaults().m_Parity, 2) << "Modbus serial lines default to even parity";
     ASSERT_NE(master.FindRegister(0, "4X"), nullptr);
     EXPECT_EQ(master.FindRegister(1, "4X.B")->m_SlaveMax, 15);
     EXPECT_EQ(master.FindRegister(0, "4X32")->m_BigEndian, 1);

@@ -162,11 +162,18 @@ int CWX700Doc::SaveTo(const QString& a_Path, int a_Final)
 {
     if (!m_pProject)
         return 0;
+    // A failed save changes nothing: the project keeps the paths it had.
+    const QString oldPath = m_pProject->m_Path;
+    const QString oldName = m_pProject->m_Name;
+    const QString oldImagePath = m_pProject->m_ImagePath;
     if (a_Final)
         m_pProject->SetFilePaths(a_Path);
     m_pProject->SortFrames();
     QString error;
     if (!WriteProjectFile(a_Path, error)) {
+        m_pProject->m_Path = oldPath;
+        m_pProject->m_Name = oldName;
+        m_pProject->m_ImagePath = oldImagePath;
         ShowMessage(ResString(IDS_FILE_SAVE_FAILED).arg(a_Path, error), MsgButtons::Ok, MsgIcon::Error);
         return 0;
     }

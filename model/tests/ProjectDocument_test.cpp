@@ -194,8 +194,15 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileIntact)
     EXPECT_EQ(m_Sink.m_Messages.size(), 1);
     EXPECT_EQ(QDir(m_Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("keep.HPX")});
 
-    // A folder that does not exist cannot take the file at all.
+    // A folder that does not exist cannot take the file at all; the project
+    // keeps the paths of its file and the title stays as it was.
+    const QString title = doc.GetTitle();
     EXPECT_EQ(doc.SaveTo(Path(QStringLiteral("no/such/dir/x.HPX")), 1), 0);
+    EXPECT_EQ(doc.GetProject()->GetPath(), path);
+    EXPECT_EQ(doc.GetProject()->GetName(), QStringLiteral("keep"));
+    EXPECT_EQ(doc.GetProject()->GetImagePath(), Path(QStringLiteral("keep.bin~")));
+    doc.UpdateTitle();
+    EXPECT_EQ(doc.GetTitle(), title);
 }
 
 TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenThereIsSomethingToLose)

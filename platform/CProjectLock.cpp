@@ -34,7 +34,14 @@ QString CProjectLock::LockKey(const QString& a_ProjectPath)
 {
     const QFileInfo info(a_ProjectPath);
     const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    if (!canonical.isEmpty())
+        return canonical;
+    // A file not written yet (Save As locks before it saves): its folder's
+    // canonical form, so that the key is the one the saved file will have.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!folder.isEmpty())
+        return QDir::cleanPath(folder + QLatin1Char('/') + info.fileName());
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 QString CProjectLock::LockFileFor(const QString& a_Key) const

@@ -29,8 +29,9 @@ public:
     bool IsHeld() const;
     QString LockedPath() const { return m_LockedPath; }
 
-    // The lock key of a path: its canonical form (the absolute, cleaned path
-    // when the file does not exist yet).
+    // The lock key of a path: its canonical form; for a file that does not
+    // exist yet, its folder's canonical form and its name (the absolute,
+    // cleaned path when the folder does not exist either).
     static QString LockKey(const QString& a_ProjectPath);
 
 private:

@@ -84,6 +84,31 @@ TEST(ProjectLock, OneHolderPerProjectFile)
     EXPECT_EQ(second.LockedPath(), CProjectLock::LockKey(project));
 }
 
+// Save As locks the new path before the file exists; once saved, a second
+// designer reaching the file through another spelling of its folder must
+// find the same lock.
+TEST(ProjectLock, ANewFileKeepsItsKeyOnceWritten)
+{
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real"));
+    ASSERT_TRUE(QDir().mkdir(real));
+    const QString linked = dir.filePath(QStringLiteral("linked"));
+    ASSERT_TRUE(QFile::link(real, linked));
+    const QString locks = dir.filePath(QStringLiteral("locks"));
+
+    CProjectLock saver(locks);
+    ASSERT_TRUE(saver.Acquire(linked + QStringLiteral("/new.HPX")));
+    QFile(real + QStringLiteral("/new.HPX")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(saver.LockedPath(), CProjectLock::LockKey(real + QStringLiteral("/new.HPX")));
+    CProjectLock opener(locks);
+    EXPECT_FALSE(opener.Acquire(real + QStringLiteral("/new.HPX")));
+    EXPECT_FALSE(opener.Acquire(linked + QStringLiteral("/./new.HPX")));
+
+    // A folder that does not exist either: the cleaned absolute path.
+    EXPECT_EQ(CProjectLock::LockKey(dir.filePath(QStringLiteral("none/../none/x.HPX"))),
+              dir.filePath(QStringLiteral("none/x.HPX")));
+}
+
 TEST(ProjectLock, ReleasedWhenTheHolderGoes)
 {
     QTemporaryDir dir;

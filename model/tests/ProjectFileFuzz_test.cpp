@@ -30,10 +30,17 @@ protected:
     }
 
     // A project using every record kind of the file: several frames with
-    // elements (classes referenced again), languages, events, transfers.
+    // elements (classes referenced again), languages, events, transfers and a
+    // picture that an element uses.
     static std::unique_ptr<CWX700Project> RichProject()
     {
         auto project = std::make_unique<CWX700Project>();
+        auto* picture = new CSingleColorBitmapLibItem;
+        picture->m_Width = 9;
+        picture->m_Height = 2;
+        picture->m_Rows.SetSize(4);
+        picture->m_Rows.SetAt(0, 0x81);
+        const quint32 pictureId = project->m_BitmapLib.AddItem(picture);
         project->m_PortCom[0].m_Used = 1;
         project->m_PortCan.m_Used = 1;
         for (quint16 id : {1, 2, 3}) {
@@ -42,6 +49,10 @@ protected:
             frame->SetDesc(QStringLiteral("画面"));
             for (int i = 0; i < 3; ++i)
                 frame->AddElement(new CTestElement(static_cast<quint32>(i)));
+            auto* user = new CPictureUserElement;
+            user->SetType(ElementPicture);
+            user->m_PictureId = pictureId;
+            frame->AddElement(user);
             project->AddFrame(frame);
         }
         project->m_LangDefine.m_Items.AddTail(new CLangDefineItem(0x0804, QStringLiteral("宋体")));
@@ -53,7 +64,7 @@ protected:
     }
 
     // Opens the bytes as a project file: 1 or 0, and the messages shown.
-    int Open(const QByteArray& a_Bytes, QStringList& a_Messages)
+    int Open(const QByteArray& a_Bytes, QStringList& a_Messages, int* a_Pictures = nullptr)
     {
         // A new file each time: truncating the old one makes the file system flush it.
         QFile::remove(m_Path);
@@ -66,6 +77,8 @@ protected:
         CWX700Doc doc;
         const int result = doc.OnOpenDocument(m_Path);
         a_Messages = sink.Texts();
+        if (a_Pictures && doc.GetProject())
+            *a_Pictures = int(doc.GetProject()->m_BitmapLib.m_SingleColorBitmapList.GetCount());
         EXPECT_EQ(doc.GetProject() != nullptr, result == 1);
         return result;
     }
@@ -78,8 +91,10 @@ protected:
 TEST_F(ProjectFileFuzzTest, TheValidFileOpens)
 {
     QStringList messages;
-    EXPECT_EQ(Open(m_Valid, messages), 1);
+    int pictures = 0;
+    EXPECT_EQ(Open(m_Valid, messages, &pictures), 1);
     EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(pictures, 1); // the picture library is part of what is damaged below
 }
 
 TEST_F(ProjectFileFuzzTest, EveryTruncationIsRefused)

@@ -9,6 +9,7 @@
 
 IMPLEMENT_SERIAL(CTestElement, CGraphElement, 0)
 IMPLEMENT_SERIAL(CUnwritableElement, CGraphElement, 0)
+IMPLEMENT_SERIAL(CPictureUserElement, CGraphElement, 0)
 
 CGraphElement* CTestElement::Clone() const
 {
@@ -24,6 +25,18 @@ void CUnwritableElement::Serialize(CArchive& ar)
         throw CArchiveException(CArchiveException::writeFailed, QStringLiteral("no space left"));
 }
 
+void CPictureUserElement::Serialize(CArchive& ar)
+{
+    CGraphElement::Serialize(ar);
+    if (ar.IsLoading()) {
+        ar >> m_PictureId;
+        return;
+    }
+    ar << m_PictureId;
+    if (g_SerializingProject)
+        g_SerializingProject->m_BitmapLib.AddRef(m_PictureId);
+}
+
 void CMarkerCompiler::CompileElement(CByteArray& a_Image, CGraphElement& a_Element)
 {
     AppendU8(a_Image, 'E');
@@ -36,6 +49,7 @@ void RegisterProjectTestClasses()
     RegisterModelClasses();
     CRuntimeClass::Register(RUNTIME_CLASS(CTestElement));
     CRuntimeClass::Register(RUNTIME_CLASS(CUnwritableElement));
+    CRuntimeClass::Register(RUNTIME_CLASS(CPictureUserElement));
 }
 
 QByteArray ProjectFileBytes(CWX700Project& a_Project)

@@ -31,6 +31,17 @@ public:
     void Serialize(CArchive& ar) override;
 };
 
+// An element that uses one picture of the project's library, as a picture
+// element does: writing it counts the picture, so the library keeps it.
+class CPictureUserElement : public CGraphElement
+{
+    DECLARE_SERIAL(CPictureUserElement)
+
+public:
+    void Serialize(CArchive& ar) override;
+    quint32 m_PictureId = 0;
+};
+
 // Compiles each element as the 4-byte marker "E", type, number (low byte).
 class CMarkerCompiler : public IElementRecordCompiler
 {

@@ -28,15 +28,15 @@ std::vector<uint8_t> BusyImage()
     const Picture off = Picture::FromArt({"........", ".######.", ".#....#.", ".#....#.", ".######.", "........"});
     const Picture on = Picture::FromArt({"########", "########", "########", "########", "########", "########"});
     const Picture glyph = Picture::FromArt({"#####", "#...#", "#####", "#...#", "#...#", "....."});
-    FrameSpec frame;
+    FrameLayout frame;
     for (int i = 0; i < 48; ++i)
         frame.elements.push_back(Lamp(8 * (i % 24), 8 * (i / 24), PanelBit(10 + i / 16, i % 16), off, on,
                                       0x01, 2));
     for (int i = 0; i < 16; ++i)
         frame.elements.push_back(StaticText(12 * (i % 8), 24 + 8 * (i / 8), {glyph, glyph}));
-    ImageSpec spec;
-    spec.frames = {frame};
-    return BuildImage(spec);
+    ImageLayout layout;
+    layout.frames = {frame};
+    return BuildImage(layout);
 }
 
 void BM_StepBusyScreen(benchmark::State& a_State)
@@ -108,13 +108,13 @@ void BM_PortRequests(benchmark::State& a_State)
     using namespace fixture;
     const Picture off = Picture::FromArt({"#.", ".."});
     const Picture on = Picture::FromArt({"##", "##"});
-    FrameSpec frame;
+    FrameLayout frame;
     for (int i = 0; i < 16; ++i)
         frame.elements.push_back(Lamp(3 * i, 0, PlcAddress(0, 1, 0x10, 0, uint32_t(i * 20), 1), off, on));
-    ImageSpec spec;
-    spec.frames = {frame};
-    spec.ports = {PortSpec{}};
-    const std::vector<uint8_t> image = BuildImage(spec);
+    ImageLayout layout;
+    layout.frames = {frame};
+    layout.ports = {PortLayout{}};
+    const std::vector<uint8_t> image = BuildImage(layout);
     QuietHost host;
     CRtRuntime runtime(host);
     runtime.LoadImageBytes(image.data(), image.size());

@@ -8,9 +8,9 @@ using namespace fixture;
 
 namespace {
 
-void Save(const std::string& a_Dir, const std::string& a_Name, const ImageSpec& a_Spec)
+void Save(const std::string& a_Dir, const std::string& a_Name, const ImageLayout& a_Layout)
 {
-    const std::vector<uint8_t> bytes = BuildImage(a_Spec);
+    const std::vector<uint8_t> bytes = BuildImage(a_Layout);
     std::ofstream(a_Dir + "/" + a_Name, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
@@ -24,24 +24,24 @@ int main(int argc, char** argv)
     const Picture on = Picture::FromArt({"####", "####", "####", "####"});
     const Picture glyph = Picture::FromArt({".#.", "#.#", "###", "#.#"});
 
-    ImageSpec screens;
+    ImageLayout screens;
     for (uint16_t n = 1; n <= 3; ++n) {
-        FrameSpec f;
+        FrameLayout f;
         f.number = n, f.previous = uint16_t(n - 1), f.next = uint16_t(n % 3 + 1);
         screens.frames.push_back(f);
     }
     Save(dir, "screens.bin", screens);
 
-    ImageSpec elements;
-    FrameSpec f;
-    ElementSpec lamp = Lamp(1, 1, PanelBit(20, 0), off, on, 0x05, 3);
+    ImageLayout elements;
+    FrameLayout f;
+    ElementLayout lamp = Lamp(1, 1, PanelBit(20, 0), off, on, 0x05, 3);
     lamp.focus = 1;
-    ElementSpec text = StaticText(14, 1, {glyph, glyph}, true);
+    ElementLayout text = StaticText(14, 1, {glyph, glyph}, true);
     text.focus = 0;
     f.elements = {lamp, Lamp(7, 1, PanelWord(21), off, on, 0x02), text, PictureElement(36, 4, on),
                   Lamp(40, 20, PlcAddress(0, 1, 0x10, 0, 4, 1), off, on)};
     f.next = 2;
-    FrameSpec second;
+    FrameLayout second;
     second.number = 2;
     second.elements = {PictureElement(0, 0, off)};
     elements.frames = {f, second};

@@ -17,14 +17,14 @@ const Picture kOn = Picture::FromArt({"####", "####", "####", "####"});
 const Picture kGlyphA = Picture::FromArt({".#.", "#.#", "###", "#.#"});
 const Picture kGlyphB = Picture::FromArt({"##.", "###", "#.#", "##."});
 
-ImageSpec OneScreen(std::vector<ElementSpec> a_Elements, uint32_t a_Flags = 1)
+ImageLayout OneScreen(std::vector<ElementLayout> a_Elements, uint32_t a_Flags = 1)
 {
-    ImageSpec spec;
-    FrameSpec f;
+    ImageLayout layout;
+    FrameLayout f;
     f.elements = std::move(a_Elements);
-    spec.frames = {f};
-    spec.system.flags = a_Flags;
-    return spec;
+    layout.frames = {f};
+    layout.system.flags = a_Flags;
+    return layout;
 }
 
 std::string Golden(const std::string& a_Name)
@@ -107,7 +107,7 @@ TEST(Elements, StateIndexAndListsOfTheBase)
 {
     // A word variable selects the bitmap; a state beyond the list draws
     // nothing.
-    ElementSpec lamp = Lamp(0, 0, PanelWord(30), kOff, kOn);
+    ElementLayout lamp = Lamp(0, 0, PanelWord(30), kOff, kOn);
     Panel panel(OneScreen({lamp}), 4, 1);
     panel.runtime->Registers().SetWord(30, 1);
     panel.runtime->Step();
@@ -145,7 +145,7 @@ TEST(Elements, FocusMarkFollowsTheFocusStyle)
         {3, ".#.\n#.#\n###\n#.#\n"},
     };
     for (const Case& c : cases) {
-        ElementSpec text = StaticText(0, 0, {kGlyphA});
+        ElementLayout text = StaticText(0, 0, {kGlyphA});
         text.focus = 0;
         Panel panel(OneScreen({text}, 1 | c.style << 4), 3, 4);
         panel.Tap(5); // focus one step forward
@@ -155,10 +155,10 @@ TEST(Elements, FocusMarkFollowsTheFocusStyle)
 
 TEST(Elements, BlinkingFocusFrameFollowsTheWindowManagersPhase)
 {
-    ElementSpec text = StaticText(0, 0, {kGlyphA});
+    ElementLayout text = StaticText(0, 0, {kGlyphA});
     text.focus = 0;
     const Picture hollow = Picture::FromArt({"....", ".##.", ".##.", "...."});
-    ElementSpec lamp = Lamp(4, 0, PanelBit(1, 0), hollow, kOn);
+    ElementLayout lamp = Lamp(4, 0, PanelBit(1, 0), hollow, kOn);
     lamp.focus = 1;
     Panel panel(OneScreen({text, lamp}, 1 | 1 << 4), 8, 4);
     panel.Tap(5);
@@ -176,9 +176,9 @@ TEST(Elements, BlinkingFocusFrameFollowsTheWindowManagersPhase)
 
 TEST(Elements, KindsTheRuntimeDoesNotRunAreSkipped)
 {
-    std::vector<ElementSpec> elements;
+    std::vector<ElementLayout> elements;
     for (uint8_t type : {1, 3, 4, 5, 6, 8, 9, 10, 11, 15}) {
-        ElementSpec e = PictureElement(0, 0, kOn);
+        ElementLayout e = PictureElement(0, 0, kOn);
         e.type = type;
         elements.push_back(e);
     }

@@ -16,13 +16,13 @@ using namespace fixture;
 
 std::vector<uint8_t> ImageWithFrames(std::vector<uint16_t> a_Numbers)
 {
-    ImageSpec spec;
+    ImageLayout layout;
     for (uint16_t n : a_Numbers) {
-        FrameSpec f;
+        FrameLayout f;
         f.number = n;
-        spec.frames.push_back(f);
+        layout.frames.push_back(f);
     }
-    return BuildImage(spec);
+    return BuildImage(layout);
 }
 
 TEST(RtImage, ReadsNothingWithoutAGoodImage)
@@ -132,9 +132,9 @@ TEST(RtImage, FindScreenSearchesTheSortedFrames)
 
 TEST(RtImage, KeepsTheFirstTwoPortRecords)
 {
-    ImageSpec spec;
-    spec.ports = {{.port = 1}, {.port = 0}, {.port = 2}};
-    const std::vector<uint8_t> bytes = BuildImage(spec);
+    ImageLayout layout;
+    layout.ports = {{.port = 1}, {.port = 0}, {.port = 2}};
+    const std::vector<uint8_t> bytes = BuildImage(layout);
     CRtImage image;
     ASSERT_EQ(image.LoadBytes(bytes.data(), bytes.size()), RtLoadResult::kLoaded);
     ASSERT_NE(image.PortRecordSlot(0), nullptr);

@@ -13,15 +13,15 @@ const Picture kOff = Picture::FromArt({"#..", "..."});
 const Picture kOn = Picture::FromArt({"###", "###"});
 constexpr uint8_t kBits = 0x10, kWords = 0x20;
 
-ImageSpec WithPorts(std::vector<ElementSpec> a_Elements, PortSpec a_Port = {})
+ImageLayout WithPorts(std::vector<ElementLayout> a_Elements, PortLayout a_Port = {})
 {
-    ImageSpec spec;
-    FrameSpec f;
+    ImageLayout layout;
+    FrameLayout f;
     f.elements = std::move(a_Elements);
-    spec.frames = {f};
-    spec.ports = {a_Port};
-    spec.system.flags = 1 | 1u << 6; // English messages
-    return spec;
+    layout.frames = {f};
+    layout.ports = {a_Port};
+    layout.system.flags = 1 | 1u << 6; // English messages
+    return layout;
 }
 
 CRtVariable Var(const AddrRecord& a_Record) { return CRtVariable(CRtAddress(a_Record.data())); }
@@ -79,7 +79,7 @@ TEST(Ports, AWrittenValueShowsBeforeTheNextPoll)
 
 TEST(Ports, WritesGoOutInChunksOfThePortsLimit)
 {
-    PortSpec port;
+    PortLayout port;
     port.wordsPerRequest = 2;
     Panel panel(WithPorts({}, port));
     const CRtVariable words = Var(PlcAddress(0, 1, kWords, 2, 100, 3));
@@ -94,7 +94,7 @@ TEST(Ports, WritesGoOutInChunksOfThePortsLimit)
 
 TEST(Ports, BitChunksKeepEveryBitInPlace)
 {
-    PortSpec port;
+    PortLayout port;
     port.bitsPerRequest = 5; // not a multiple of 8
     Panel panel(WithPorts({}, port));
     CRtVariable bits = Var(PlcAddress(0, 1, kBits, 0, 3, 12));
@@ -153,7 +153,7 @@ TEST(Ports, FailedOneShotReadsKeepTheOldValue)
 
 TEST(Ports, RepeatedFailuresStopAPortThatCutsOff)
 {
-    PortSpec cut;
+    PortLayout cut;
     cut.cutOff = true;
     cut.retries = 3;
     Panel panel(WithPorts({Lamp(0, 0, PlcAddress(0, 1, kBits, 0, 0, 1), kOff, kOn)}, cut), 4, 2);
@@ -188,7 +188,7 @@ TEST(Ports, VariablesOfAPortWithoutARecordTimeOut)
 
 class Messages : public ::testing::Test {
 protected:
-    static ElementSpec PlcLamp(uint8_t a_Station) { return Lamp(0, 0, PlcAddress(0, a_Station, kBits, 0, 0, 1), kOff, kOn); }
+    static ElementLayout PlcLamp(uint8_t a_Station) { return Lamp(0, 0, PlcAddress(0, a_Station, kBits, 0, 0, 1), kOff, kOn); }
     static std::string Text(Panel& a_Panel) { return a_Panel.runtime->Messages().CurrentText(); }
 };
 
@@ -234,9 +234,9 @@ TEST_F(Messages, TextsInBothLanguages)
         {0, 8, "COM0 PLC2 \xB4\xED\xCE\xF3  "},
     };
     for (const Case& c : cases) {
-        ImageSpec spec = WithPorts({PlcLamp(2)});
-        spec.system.flags = 1 | c.flags;
-        Panel panel(spec, 192, 64);
+        ImageLayout layout = WithPorts({PlcLamp(2)});
+        layout.system.flags = 1 | c.flags;
+        Panel panel(layout, 192, 64);
         panel.runtime->Registers().SetWord(CRtRegisters::kRegSimulation, c.switches);
         panel.Cycle(10);
         EXPECT_EQ(Text(panel), c.text);
@@ -245,7 +245,7 @@ TEST_F(Messages, TextsInBothLanguages)
 
 TEST_F(Messages, ShownOnlyForThePortsMessageTime)
 {
-    PortSpec port;
+    PortLayout port;
     port.messageSeconds = 3;
     Panel panel(WithPorts({PlcLamp(1)}, port), 192, 64);
     CRtRegisters& registers = panel.runtime->Registers();

@@ -141,9 +141,9 @@ TEST_F(RetentiveFile, ShortFileIsReportedAndLeftAlone)
 
 TEST_F(RetentiveFile, RetentiveWordsSurviveARestartOfTheRuntime)
 {
-    ImageSpec spec;
-    spec.frames = {FrameSpec{}};
-    const std::vector<uint8_t> bytes = BuildImage(spec);
+    ImageLayout layout;
+    layout.frames = {FrameLayout{}};
+    const std::vector<uint8_t> bytes = BuildImage(layout);
     const std::string image = Path("panel.bin~");
     std::ofstream(image, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     const CRtVariable word = Var(Retentive(500));
@@ -167,9 +167,9 @@ TEST_F(RetentiveFile, RetentiveWordsSurviveARestartOfTheRuntime)
 
 TEST(PanelClock, RegistersFollowAnOffsetClockThatTheProjectCanMove)
 {
-    ImageSpec spec;
-    spec.frames = {FrameSpec{}};
-    Panel panel(spec);
+    ImageLayout layout;
+    layout.frames = {FrameLayout{}};
+    Panel panel(layout);
     TestHost& host = panel.host;
     CRtRegisters& registers = panel.runtime->Registers();
     // Zero until the first read-back, ten ticks after start.

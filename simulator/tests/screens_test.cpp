@@ -8,25 +8,25 @@ namespace {
 
 using namespace fixture;
 
-FrameSpec Frame(uint16_t a_Number, uint16_t a_Previous, uint16_t a_Next)
+FrameLayout Frame(uint16_t a_Number, uint16_t a_Previous, uint16_t a_Next)
 {
-    FrameSpec f;
+    FrameLayout f;
     f.number = a_Number, f.previous = a_Previous, f.next = a_Next;
     return f;
 }
 
-ImageSpec ThreeScreens()
+ImageLayout ThreeScreens()
 {
-    ImageSpec spec;
-    spec.frames = {Frame(1, 0, 2), Frame(2, 1, 3), Frame(3, 2, 1)};
-    return spec;
+    ImageLayout layout;
+    layout.frames = {Frame(1, 0, 2), Frame(2, 1, 3), Frame(3, 2, 1)};
+    return layout;
 }
 
 TEST(Screens, StartScreenComesFromTheSystemRecord)
 {
-    ImageSpec spec = ThreeScreens();
-    spec.system.startFrame = 3;
-    Panel panel(spec);
+    ImageLayout layout = ThreeScreens();
+    layout.system.startFrame = 3;
+    Panel panel(layout);
     EXPECT_EQ(panel.Frame(), 3u);
     EXPECT_EQ(panel.runtime->WindowManager().BaseScreen(), 3u);
 }
@@ -90,10 +90,10 @@ TEST(Screens, JumpsToTheCurrentOrAMissingFrameChangeNothing)
 
 TEST(Screens, PlainJumpWaitsWhileASpecialScreenIsShown)
 {
-    ImageSpec spec = ThreeScreens();
-    spec.system.saverFrame = 3;
-    spec.frames[2].previous = 3, spec.frames[2].next = 3;
-    Panel panel(spec);
+    ImageLayout layout = ThreeScreens();
+    layout.system.saverFrame = 3;
+    layout.frames[2].previous = 3, layout.frames[2].next = 3;
+    Panel panel(layout);
     CRtWindowManager& wm = panel.runtime->WindowManager();
     wm.PostJump(kEventGateJump, 3);
     panel.runtime->Step();
@@ -117,9 +117,9 @@ TEST(Screens, PlainJumpWaitsWhileASpecialScreenIsShown)
 
 TEST(Screens, PendingTargetThatCannotOpenIsGivenUp)
 {
-    ImageSpec spec = ThreeScreens();
-    spec.system.saverFrame = 3;
-    Panel panel(spec);
+    ImageLayout layout = ThreeScreens();
+    layout.system.saverFrame = 3;
+    Panel panel(layout);
     CRtWindowManager& wm = panel.runtime->WindowManager();
     wm.PostJump(kEventGateJump, 3);
     panel.runtime->Step();
@@ -143,13 +143,13 @@ TEST(Screens, FocusListEndsAtAnIndexPastTheElements)
         {{0xFFFF}, {}},
     };
     for (const Case& c : cases) {
-        ImageSpec spec;
-        FrameSpec f = Frame(1, 1, 1);
+        ImageLayout layout;
+        FrameLayout f = Frame(1, 1, 1);
         for (int i = 0; i < 3; ++i)
             f.elements.push_back(PictureElement(2 * i, 0, dot));
         f.rawFocus = c.raw;
-        spec.frames = {f};
-        Panel panel(spec, 8, 1);
+        layout.frames = {f};
+        Panel panel(layout, 8, 1);
         const CRtScreen& screen = panel.runtime->Screen();
         std::vector<int> order;
         for (const CRtListNode* n = screen.FocusList().First(); n; n = screen.FocusList().Next(n))

@@ -9,28 +9,28 @@ namespace {
 
 using namespace fixture;
 
-FrameSpec Frame(uint16_t a_Number)
+FrameLayout Frame(uint16_t a_Number)
 {
-    FrameSpec f;
+    FrameLayout f;
     f.number = a_Number, f.previous = a_Number, f.next = a_Number;
     return f;
 }
 
-ImageSpec Screens(std::vector<uint16_t> a_Numbers)
+ImageLayout Screens(std::vector<uint16_t> a_Numbers)
 {
-    ImageSpec spec;
+    ImageLayout layout;
     for (uint16_t n : a_Numbers)
-        spec.frames.push_back(Frame(n));
-    spec.system.startFrame = a_Numbers.front();
-    return spec;
+        layout.frames.push_back(Frame(n));
+    layout.system.startFrame = a_Numbers.front();
+    return layout;
 }
 
 TEST(System, ScreenSwitchRegisterOpensFrames)
 {
-    ImageSpec spec = Screens({1, 2, 12});
-    spec.system.plcControl = 1;
-    spec.system.controlAddresses = {PanelWord(40)};
-    Panel panel(spec);
+    ImageLayout layout = Screens({1, 2, 12});
+    layout.system.plcControl = 1;
+    layout.system.controlAddresses = {PanelWord(40)};
+    Panel panel(layout);
     CRtRegisters& registers = panel.runtime->Registers();
     registers.SetWord(40, 12);
     panel.Steps(2);
@@ -49,12 +49,12 @@ TEST(System, ScreenSwitchRegisterOpensFrames)
 
 TEST(System, ScreenSwitchThroughAPlcPort)
 {
-    ImageSpec spec = Screens({1, 5});
-    spec.system.plcControl = 3;
+    ImageLayout layout = Screens({1, 5});
+    layout.system.plcControl = 3;
     const AddrRecord control = PlcAddress(0, 1, 0x20, 2, 100, 1);
-    spec.system.controlAddresses = {control, PlcAddress(0, 1, 0x20, 2, 101, 1)};
-    spec.ports = {PortSpec{}};
-    Panel panel(spec);
+    layout.system.controlAddresses = {control, PlcAddress(0, 1, 0x20, 2, 101, 1)};
+    layout.ports = {PortLayout{}};
+    Panel panel(layout);
     const uint8_t five[2] = {5, 0};
     panel.runtime->Plc().Write(CRtAddress(control.data()), five);
     panel.Cycle(4);
@@ -67,10 +67,10 @@ TEST(System, ScreenSwitchThroughAPlcPort)
 
 TEST(System, CurrentScreenRegisterFollowsEveryChange)
 {
-    ImageSpec spec = Screens({1, 2});
-    spec.system.plcControl = 2;
-    spec.system.controlAddresses = {PanelWord(60)};
-    Panel panel(spec);
+    ImageLayout layout = Screens({1, 2});
+    layout.system.plcControl = 2;
+    layout.system.controlAddresses = {PanelWord(60)};
+    Panel panel(layout);
     EXPECT_EQ(panel.runtime->Registers().GetWord(60), 1);
     panel.runtime->WindowManager().PostJump(kEventJump, 2);
     panel.Steps(1);
@@ -88,10 +88,10 @@ TEST(System, PasswordsGiveTheirLevelWhenInForce)
         {0xFF, 333, 3}, {0xFB, 333, 0}, {0x04, 333, 3}, {0xFF, 888, 8}, {0xFF, 12345, 0}, {0x80, 111, 0},
     };
     for (const Case& c : cases) {
-        ImageSpec spec = Screens({1});
-        spec.system.passwordMask = c.mask;
-        spec.system.passwords = {111, 222, 333, 444, 555, 666, 777, 888};
-        Panel panel(spec);
+        ImageLayout layout = Screens({1});
+        layout.system.passwordMask = c.mask;
+        layout.system.passwords = {111, 222, 333, 444, 555, 666, 777, 888};
+        Panel panel(layout);
         CRtRegisters& registers = panel.runtime->Registers();
         uint8_t bytes[4];
         for (int i = 0; i < 4; ++i)
@@ -121,13 +121,13 @@ TEST(System, UserLevelRegisterCanOnlyLowerTheLevel)
 
 class Gate : public ::testing::Test {
 protected:
-    Gate() : panel(Spec()) {}
-    static ImageSpec Spec()
+    Gate() : panel(Layout()) {}
+    static ImageLayout Layout()
     {
-        ImageSpec spec = Screens({1, 3, 4, 9});
-        spec.system.passwordFrame = 9;
-        spec.system.passwords = {111, 222, 333, 444, 555, 666, 777, 888};
-        return spec;
+        ImageLayout layout = Screens({1, 3, 4, 9});
+        layout.system.passwordFrame = 9;
+        layout.system.passwords = {111, 222, 333, 444, 555, 666, 777, 888};
+        return layout;
     }
     void Type(uint32_t a_Password)
     {
@@ -188,12 +188,12 @@ TEST_F(Gate, TheRightPasswordReturnsAndCanGiveTheLevelBack)
 
 TEST(ScreenSaver, StartsAfterItsMinutesAndTheNextKeyOnlyWakes)
 {
-    ImageSpec spec = Screens({1, 2, 7});
-    spec.system.flags = 0; // show the saver screen
-    spec.system.saverMinutes = 1;
-    spec.system.saverFrame = 7;
-    spec.frames[0].next = 2;
-    Panel panel(spec);
+    ImageLayout layout = Screens({1, 2, 7});
+    layout.system.flags = 0; // show the saver screen
+    layout.system.saverMinutes = 1;
+    layout.system.saverFrame = 7;
+    layout.frames[0].next = 2;
+    Panel panel(layout);
     panel.runtime->AdvanceTicks(599);
     panel.Steps(1);
     EXPECT_EQ(panel.Frame(), 1u);
@@ -215,12 +215,12 @@ TEST(ScreenSaver, StartsAfterItsMinutesAndTheNextKeyOnlyWakes)
 
 TEST(ScreenSaver, BacklightOnlyAndPasswordOnWaking)
 {
-    ImageSpec spec = Screens({1, 9});
-    spec.system.flags = 1 | 2; // backlight only, password on waking
-    spec.system.saverMinutes = 2;
-    spec.system.passwordFrame = 9;
-    spec.system.wakeLevel = 2;
-    Panel panel(spec);
+    ImageLayout layout = Screens({1, 9});
+    layout.system.flags = 1 | 2; // backlight only, password on waking
+    layout.system.saverMinutes = 2;
+    layout.system.passwordFrame = 9;
+    layout.system.wakeLevel = 2;
+    Panel panel(layout);
     panel.runtime->AdvanceTicks(1200);
     panel.Steps(1);
     EXPECT_EQ(panel.Frame(), 1u);

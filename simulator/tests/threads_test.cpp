@@ -27,29 +27,29 @@ struct ThreadHost : IRtHost {
     bool RunsPortThreads() const override { return true; }
 };
 
-ImageSpec TwoPortImage()
+ImageLayout TwoPortImage()
 {
     const Picture off = Picture::FromArt({"#.", ".."});
     const Picture on = Picture::FromArt({"##", "##"});
-    ImageSpec spec;
+    ImageLayout layout;
     for (uint16_t number : {1, 2}) {
-        FrameSpec frame;
+        FrameLayout frame;
         frame.number = number, frame.previous = 1, frame.next = 2;
         for (int i = 0; i < 12; ++i) {
             const uint8_t port = uint8_t(i % 2);
             frame.elements.push_back(Lamp(3 * i, 0, PlcAddress(port, 1, 0x10, 0, uint32_t(i + number), 1), off, on));
             frame.elements.push_back(Lamp(3 * i, 4, PlcAddress(port, 1, 0x20, 2, uint32_t(10 * i), 1), off, on));
         }
-        spec.frames.push_back(frame);
+        layout.frames.push_back(frame);
     }
-    PortSpec p0, p1;
+    PortLayout p0, p1;
     p0.port = 0, p1.port = 1;
     p0.wordsPerRequest = p1.wordsPerRequest = 3;
     p0.bitsPerRequest = p1.bitsPerRequest = 5;
-    spec.ports = {p0, p1};
-    spec.system.plcControl = 1;
-    spec.system.controlAddresses = {PlcAddress(1, 1, 0x20, 2, 500, 1)};
-    return spec;
+    layout.ports = {p0, p1};
+    layout.system.plcControl = 1;
+    layout.system.controlAddresses = {PlcAddress(1, 1, 0x20, 2, 500, 1)};
+    return layout;
 }
 
 TEST(PortThreads, TwoWorkersAgainstTheUserInterfaceThread)

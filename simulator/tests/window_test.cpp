@@ -169,11 +169,11 @@ protected:
     void SetUp() override
     {
         App();
-        fixture::ImageSpec spec;
-        fixture::FrameSpec frame;
+        fixture::ImageLayout layout;
+        fixture::FrameLayout frame;
         frame.elements = {fixture::PictureElement(0, 0, fixture::Picture::FromArt({"####", "####"}))};
-        spec.frames = {frame};
-        const std::vector<uint8_t> bytes = fixture::BuildImage(spec);
+        layout.frames = {frame};
+        const std::vector<uint8_t> bytes = fixture::BuildImage(layout);
         imagePath = dir.filePath(QStringLiteral("hmi.bin"));
         std::ofstream(imagePath.toStdString(), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

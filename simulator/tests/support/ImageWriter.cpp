@@ -39,10 +39,10 @@ AddrRecord PlcAddress(uint8_t a_Port, uint8_t a_Station, uint8_t a_Area, uint8_t
     return Record(a_Flags, a_Port, a_Station, a_Area, uint8_t((a_Size ? 0x20 : 0) | a_Size), a_Count, a_Address);
 }
 
-ElementSpec Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
+ElementLayout Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
                  uint8_t a_Flags, uint16_t a_Period)
 {
-    ElementSpec e;
+    ElementLayout e;
     e.type = 0;
     e.left = a_Left, e.top = a_Top, e.width = a_Off.width, e.height = a_Off.height;
     e.addresses = {a_Address};
@@ -52,9 +52,9 @@ ElementSpec Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Pictu
     return e;
 }
 
-ElementSpec StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted)
+ElementLayout StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted)
 {
-    ElementSpec e;
+    ElementLayout e;
     e.type = 2;
     e.left = a_Left, e.top = a_Top;
     for (const Picture& g : a_Glyphs) {
@@ -66,9 +66,9 @@ ElementSpec StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyp
     return e;
 }
 
-ElementSpec PictureElement(int a_Left, int a_Top, const Picture& a_Picture)
+ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture)
 {
-    ElementSpec e;
+    ElementLayout e;
     e.type = 7;
     e.left = a_Left, e.top = a_Top, e.width = a_Picture.width, e.height = a_Picture.height;
     e.bitmaps = {a_Picture};
@@ -134,7 +134,7 @@ uint32_t ImageWriter::TextRecord(const std::vector<Picture>& a_Glyphs)
     return at;
 }
 
-std::vector<uint8_t> ImageWriter::Build(const ImageSpec& a_Spec)
+std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
 {
     m_Bytes.clear();
     const char magic[8] = {'O', 's', 't', 'r', 'e', 'l', 0, 0};
@@ -149,11 +149,11 @@ std::vector<uint8_t> ImageWriter::Build(const ImageSpec& a_Spec)
         Align4();
         const uint32_t start = Size();
         if (section == 0)
-            WriteSystem(a_Spec.system);
+            WriteSystem(a_Layout.system);
         else if (section == 1)
-            WritePorts(a_Spec.ports);
+            WritePorts(a_Layout.ports);
         else if (section == 3)
-            WriteFrames(a_Spec.frames);
+            WriteFrames(a_Layout.frames);
         if (Size() > start)
             PatchU32(24 + 4 * section, start);
     }
@@ -163,7 +163,7 @@ std::vector<uint8_t> ImageWriter::Build(const ImageSpec& a_Spec)
     return m_Bytes;
 }
 
-void ImageWriter::WriteSystem(const SystemSpec& s)
+void ImageWriter::WriteSystem(const SystemLayout& s)
 {
     const uint32_t start = Size();
     U32(s.flags);
@@ -189,14 +189,14 @@ void ImageWriter::WriteSystem(const SystemSpec& s)
         Bytes(a.data(), a.size());
 }
 
-void ImageWriter::WritePorts(const std::vector<PortSpec>& a_Ports)
+void ImageWriter::WritePorts(const std::vector<PortLayout>& a_Ports)
 {
     U32(uint32_t(a_Ports.size()));
     const uint32_t slots = Size();
     for (size_t i = 0; i < a_Ports.size(); ++i)
         U32(0);
     for (size_t i = 0; i < a_Ports.size(); ++i) {
-        const PortSpec& p = a_Ports[i];
+        const PortLayout& p = a_Ports[i];
         PatchU32(slots + 4 * uint32_t(i), Size());
         U8(p.port);
         U8(0);
@@ -221,10 +221,10 @@ void ImageWriter::WritePorts(const std::vector<PortSpec>& a_Ports)
     }
 }
 
-void ImageWriter::WriteFrames(std::vector<FrameSpec> a_Frames)
+void ImageWriter::WriteFrames(std::vector<FrameLayout> a_Frames)
 {
     std::stable_sort(a_Frames.begin(), a_Frames.end(),
-                     [](const FrameSpec& a, const FrameSpec& b) { return a.number < b.number; });
+                     [](const FrameLayout& a, const FrameLayout& b) { return a.number < b.number; });
     U32(uint32_t(a_Frames.size()));
     const uint32_t slots = Size();
     for (size_t i = 0; i < a_Frames.size(); ++i)
@@ -235,7 +235,7 @@ void ImageWriter::WriteFrames(std::vector<FrameSpec> a_Frames)
     }
 }
 
-void ImageWriter::WriteFrame(const FrameSpec& f)
+void ImageWriter::WriteFrame(const FrameLayout& f)
 {
     U32(4);
     U8(0);
@@ -252,7 +252,7 @@ void ImageWriter::WriteFrame(const FrameSpec& f)
     const uint32_t offsets = Size();
     for (uint32_t i = 0; i < n; ++i)
         U32(0);
-    for (const ElementSpec& e : f.elements)
+    for (const ElementLayout& e : f.elements)
         U16(e.type);
     std::vector<uint32_t> order(n);
     std::iota(order.begin(), order.end(), 0u);
@@ -274,7 +274,7 @@ void ImageWriter::WriteFrame(const FrameSpec& f)
     }
 }
 
-void ImageWriter::WriteElement(const ElementSpec& e)
+void ImageWriter::WriteElement(const ElementLayout& e)
 {
     U8(uint32_t(e.left));
     U8(uint32_t(e.top));
@@ -314,7 +314,7 @@ void ImageWriter::WriteElement(const ElementSpec& e)
     }
 }
 
-std::vector<uint8_t> BuildImage(const ImageSpec& a_Spec) { return ImageWriter().Build(a_Spec); }
+std::vector<uint8_t> BuildImage(const ImageLayout& a_Layout) { return ImageWriter().Build(a_Layout); }
 
 std::string CanvasArt(const uint8_t* a_Bits, int a_Width, int a_Height)
 {

@@ -21,7 +21,7 @@ struct Picture {
     static Picture FromArt(const std::vector<std::string>& a_Art);
 };
 
-struct ElementSpec {
+struct ElementLayout {
     uint8_t type = 0;
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<AddrRecord> addresses;
@@ -32,15 +32,15 @@ struct ElementSpec {
     uint16_t focus = 0xFFFF;
 };
 
-struct FrameSpec {
+struct FrameLayout {
     uint16_t number = 1, previous = 1, next = 1;
     int width = 192, height = 64;
-    std::vector<ElementSpec> elements;
+    std::vector<ElementLayout> elements;
     // Written in place of the focus list made from the elements, as is.
     std::vector<uint16_t> rawFocus;
 };
 
-struct SystemSpec {
+struct SystemLayout {
     uint32_t flags = 1;
     uint16_t startFrame = 1, saverFrame = 0, saverMinutes = 3;
     uint8_t wakeLevel = 0;
@@ -52,7 +52,7 @@ struct SystemSpec {
 };
 
 // A port record of 36 bytes with sensible defaults.
-struct PortSpec {
+struct PortLayout {
     uint8_t port = 0;
     bool slave = false;
     uint16_t wordsPerRequest = 32, bitsPerRequest = 64;
@@ -66,20 +66,20 @@ AddrRecord PanelBit(uint32_t a_Word, uint32_t a_Bit, uint16_t a_Count = 1);
 AddrRecord PlcAddress(uint8_t a_Port, uint8_t a_Station, uint8_t a_Area, uint8_t a_Size, uint32_t a_Address,
                       uint16_t a_Count, uint8_t a_Flags = 0);
 
-ElementSpec Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
+ElementLayout Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
                  uint8_t a_Flags = 0, uint16_t a_Period = 1);
-ElementSpec StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted = false);
-ElementSpec PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
+ElementLayout StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted = false);
+ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
 
-struct ImageSpec {
-    SystemSpec system;
-    std::vector<PortSpec> ports;
-    std::vector<FrameSpec> frames;
+struct ImageLayout {
+    SystemLayout system;
+    std::vector<PortLayout> ports;
+    std::vector<FrameLayout> frames;
 };
 
 class ImageWriter {
 public:
-    std::vector<uint8_t> Build(const ImageSpec& a_Spec);
+    std::vector<uint8_t> Build(const ImageLayout& a_Layout);
 
     uint32_t Size() const { return uint32_t(m_Bytes.size()); }
     const std::vector<uint8_t>& Data() const { return m_Bytes; }
@@ -95,17 +95,17 @@ public:
     uint32_t TextRecord(const std::vector<Picture>& a_Glyphs);
 
 private:
-    void WriteSystem(const SystemSpec& a_System);
-    void WritePorts(const std::vector<PortSpec>& a_Ports);
-    void WriteFrames(std::vector<FrameSpec> a_Frames);
-    void WriteFrame(const FrameSpec& a_Frame);
-    void WriteElement(const ElementSpec& a_Element);
+    void WriteSystem(const SystemLayout& a_System);
+    void WritePorts(const std::vector<PortLayout>& a_Ports);
+    void WriteFrames(std::vector<FrameLayout> a_Frames);
+    void WriteFrame(const FrameLayout& a_Frame);
+    void WriteElement(const ElementLayout& a_Element);
 
     std::vector<uint8_t> m_Bytes;
 };
 
-// Shorthand: one image from a spec.
-std::vector<uint8_t> BuildImage(const ImageSpec& a_Spec);
+// Shorthand: one image from a layout.
+std::vector<uint8_t> BuildImage(const ImageLayout& a_Layout);
 
 // The canvas as ASCII art, "#" = ink, one line per row.
 std::string CanvasArt(const uint8_t* a_Bits, int a_Width, int a_Height);

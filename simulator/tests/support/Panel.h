@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-// A runtime started on an image built from a spec, with a small LCD.
+// A runtime started on an image built from a layout, with a small LCD.
 struct Panel {
-    explicit Panel(const fixture::ImageSpec& a_Spec, int a_Width = 48, int a_Height = 16)
-        : bytes(fixture::BuildImage(a_Spec)), runtime(std::make_unique<CRtRuntime>(host))
+    explicit Panel(const fixture::ImageLayout& a_Layout, int a_Width = 48, int a_Height = 16)
+        : bytes(fixture::BuildImage(a_Layout)), runtime(std::make_unique<CRtRuntime>(host))
     {
         runtime->LoadImageBytes(bytes.data(), bytes.size());
         runtime->Start(a_Width, a_Height);

@@ -6,15 +6,20 @@
 
 namespace {
 
-void AppendTextBelow(pugi::xml_node a_Node, QByteArray& a_Text)
+// Collects the text below an element in document order; the walk is a loop,
+// so a deeply nested file cannot exhaust the stack.
+class TextCollector : public pugi::xml_tree_walker
 {
-    for (pugi::xml_node child : a_Node.children()) {
-        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            a_Text += child.value();
-        else if (child.type() == pugi::node_element)
-            AppendTextBelow(child, a_Text);
+public:
+    bool for_each(pugi::xml_node& a_Node) override
+    {
+        if (a_Node.type() == pugi::node_pcdata || a_Node.type() == pugi::node_cdata)
+            m_Text += a_Node.value();
+        return true;
     }
-}
+
+    QByteArray m_Text;
+};
 
 } // namespace
 
@@ -53,7 +58,8 @@ QString CXmlNodeWrapper::GetText() const
 {
     if (!IsValid())
         return {};
-    QByteArray text;
-    AppendTextBelow(m_Node, text);
-    return QString::fromUtf8(text).trimmed();
+    TextCollector collector;
+    pugi::xml_node node = m_Node;
+    node.traverse(collector);
+    return QString::fromUtf8(collector.m_Text).trimmed();
 }

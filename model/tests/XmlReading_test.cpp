@@ -77,6 +77,18 @@ TEST_F(XmlReadingTest, MissingNodesAnswerEmpty)
     EXPECT_EQ(CXmlNodeWrapper().FindNodes("a").Count(), 0);
 }
 
+TEST_F(XmlReadingTest, DeeplyNestedTextIsRead)
+{
+    constexpr int kDepth = 100000;
+    QByteArray xml;
+    for (int i = 0; i < kDepth; ++i)
+        xml += "<a>";
+    xml += "7";
+    for (int i = 0; i < kDepth; ++i)
+        xml += "</a>";
+    EXPECT_EQ(XmlIntText(Root(xml)), 7);
+}
+
 TEST_F(XmlReadingTest, ReadsUtf8Texts)
 {
     const CXmlNodeWrapper root = Root("<r d=\"三菱\"><n>西门子</n></r>");

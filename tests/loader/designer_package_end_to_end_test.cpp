@@ -17,25 +17,42 @@ struct DesignerPackage {
     QByteArray expected;
 };
 
+// Which sources a package is made of: the driver of each port, and whether
+// the panel model names a firmware for device model 2.
+struct Shape {
+    const char* name;
+    bool driver0;
+    bool driver1;
+    bool secondFirmware;
+};
+
 // Writes the source files, has the designer's writer pack them, and builds
 // the package the fixture writer makes of the same files.
-DesignerPackage MakePackage(CEndToEnd& a_Run, bool a_SecondFirmware)
+DesignerPackage MakePackage(CEndToEnd& a_Run, const Shape& a_Shape)
 {
     FixtureSources fixture;
     fixture.m_Image = Pattern(3001, 9);
-    fixture.m_Driver0 = DriverFile(Pattern(333, 0x30));
+    if (a_Shape.driver0)
+        fixture.m_Driver0 = DriverFile(Pattern(333, 0x30));
+    if (a_Shape.driver1)
+        fixture.m_Driver1 = DriverFile(Pattern(45, 0x50));
     fixture.m_Firmware1 = FirmwareFile(5, Pattern(901, 0x70));
-    if (a_SecondFirmware)
+    if (a_Shape.secondFirmware)
         fixture.m_Firmware2 = FirmwareFile(7, Pattern(402, 0x90));
 
     PackageSources sources;
     sources.m_ImagePath = a_Run.Path(QStringLiteral("project.bin~"));
-    sources.m_DriverPaths[0] = a_Run.Path(QStringLiteral("driver_0.bin"));
     sources.m_FirmwarePaths[0] = a_Run.Path(QStringLiteral("gui1.bin"));
     EXPECT_TRUE(WriteFile(sources.m_ImagePath, fixture.m_Image));
-    EXPECT_TRUE(WriteFile(sources.m_DriverPaths[0], *fixture.m_Driver0));
     EXPECT_TRUE(WriteFile(sources.m_FirmwarePaths[0], fixture.m_Firmware1));
-    if (a_SecondFirmware) {
+    const std::optional<QByteArray>* drivers[2] = {&fixture.m_Driver0, &fixture.m_Driver1};
+    for (int i = 0; i < 2; ++i) {
+        if (!drivers[i]->has_value())
+            continue;
+        sources.m_DriverPaths[i] = a_Run.Path(QStringLiteral("driver_%1.bin").arg(i));
+        EXPECT_TRUE(WriteFile(sources.m_DriverPaths[i], **drivers[i]));
+    }
+    if (a_Shape.secondFirmware) {
         sources.m_FirmwarePaths[1] = a_Run.Path(QStringLiteral("gui2.bin"));
         EXPECT_TRUE(WriteFile(sources.m_FirmwarePaths[1], *fixture.m_Firmware2));
     }
@@ -54,10 +71,16 @@ DesignerPackage MakePackage(CEndToEnd& a_Run, bool a_SecondFirmware)
 
 TEST(LoaderDesignerPackageEndToEnd, TheDesignersPackageMatchesTheFixtureWriterByteForByte)
 {
-    for (const bool secondFirmware : {true, false}) {
+    const Shape shapes[] = {
+        {"no ports used", false, false, true},
+        {"two ports used", true, true, true},
+        {"firmware 1 only", true, false, false},
+        {"both firmwares, second port only", false, true, true},
+    };
+    for (const Shape& shape : shapes) {
         CEndToEnd run;
-        const DesignerPackage package = MakePackage(run, secondFirmware);
-        EXPECT_EQ(package.bytes.toHex(' '), package.expected.toHex(' ')) << "second firmware " << secondFirmware;
+        const DesignerPackage package = MakePackage(run, shape);
+        EXPECT_EQ(package.bytes.toHex(' '), package.expected.toHex(' ')) << shape.name;
     }
 }
 
@@ -73,7 +96,7 @@ TEST(LoaderDesignerPackageEndToEnd, TheLoaderSendsTheDesignersPackageIntoThePane
     };
     for (const auto& c : cases) {
         CEndToEnd run;
-        const DesignerPackage package = MakePackage(run, true);
+        const DesignerPackage package = MakePackage(run, {"first port used", true, false, true});
         ASSERT_TRUE(run.StartEmulator(c.panel));
         EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", package.path}, QStringLiteral("force,download")), 0) << c.name;
         EXPECT_EQ(run.MessageIds(), QList<int>{23}) << c.name;

@@ -147,12 +147,12 @@ QString FormatWithRadixMark(qint64 a_Value, quint32 a_Mode)
 
 QString MakeDigitMask(quint32 a_Mode, qint64 a_Max)
 {
-    quint64 base = a_Mode;
-    QChar letter(static_cast<char16_t>(a_Mode));
+    // An unknown mode counts as decimal: its own value as a base could be 0
+    // or 1, and no letter stands for it in the address editor.
+    quint64 base = 10;
+    QChar letter = u'D';
     switch (a_Mode) {
     case DataModeOct: base = 8; letter = u'O'; break;
-    case DataModeDec:
-    case DataModeDecSigned: base = 10; letter = u'D'; break;
     case DataModeHex: base = 16; letter = u'H'; break;
     default: break;
     }

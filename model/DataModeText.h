@@ -22,8 +22,8 @@ QString FormatByDataMode(qint64 a_Value, quint32 a_Mode);
 QString FormatWithRadixMark(qint64 a_Value, quint32 a_Mode);
 
 // One letter per digit needed to write a_Max in the mode's base, at least
-// one: "O" base 8, "D" base 10 (modes 1 and 3), "H" base 16; any other mode is
-// its own base and letter.
+// one: "O" base 8, "H" base 16, "D" base 10 for modes 1 and 3 and for any
+// unknown mode.
 QString MakeDigitMask(quint32 a_Mode, qint64 a_Max);
 
 // The C library's wcstol (32-bit long), wcstoul (32-bit unsigned long),

@@ -10,7 +10,7 @@ packages=(
   libfreetype-dev libfontconfig-dev
   fonts-arphic-uming fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  python3
+  python3 python3-pil
 )
 
 missing=()

@@ -122,9 +122,10 @@ TEST(DataModeText, DigitMask)
         SCOPED_TRACE(c.max);
         EXPECT_EQ(MakeDigitMask(c.mode, c.max), QString::fromLatin1(c.mask));
     }
-    // Any other mode is its own base and letter.
-    EXPECT_EQ(MakeDigitMask(5, 30), QString(3, QChar(5)));
-    EXPECT_EQ(MakeDigitMask(101, 50), QString(1, QChar(101)));
+    // Any other mode counts as decimal.
+    EXPECT_EQ(MakeDigitMask(5, 30), QStringLiteral("DD"));
+    EXPECT_EQ(MakeDigitMask(101, 50), QStringLiteral("DD"));
+    EXPECT_EQ(MakeDigitMask(0xFFFFFFFF, 1000), QStringLiteral("DDDD"));
 }
 
 TEST(TextUtils, TrimCountAndCells)

@@ -237,12 +237,18 @@ TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesI
         ASSERT_TRUE(harness.Start());
         CDownloadWorker worker;
         worker.SetPortFactory(harness.Factory());
-        QSignalSpy boxes(&worker, &CDownloadWorker::BoxRequested);
+        // The box request comes from the download thread: it is taken on this
+        // thread, as the dialog takes it, and not by a spy the worker would
+        // write into while the test reads it.
+        QList<int> boxes;
+        QObject receiver;
+        QObject::connect(&worker, &CDownloadWorker::BoxRequested, &receiver,
+                         [&boxes](int a_MessageId) { boxes.append(a_MessageId); });
         QSignalSpy finished(&worker, &CDownloadWorker::Finished);
         ASSERT_TRUE(worker.Start(QString(), false));
         EXPECT_FALSE(worker.Start(QString(), false)); // one download at a time
-        ASSERT_TRUE(boxes.wait(5000));
-        EXPECT_EQ(boxes.at(0).at(0).toInt(), LoaderMsg::UnknownModel);
+        ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, 5000));
+        EXPECT_EQ(boxes, QList<int>{LoaderMsg::UnknownModel});
         QTest::qWait(200);
         EXPECT_TRUE(finished.isEmpty()) << "the download went on without an answer";
         if (answer) {

@@ -2,6 +2,7 @@
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CommandIds.h"
+#include "CProjectLock.h"
 #include "DesignerTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 #include <csignal>
@@ -58,6 +60,39 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
 
     for (pid_t pid : simulators)
         ::kill(pid, SIGTERM);
+}
+
+// The real program opens the project named on its command line and holds
+// its lock until it ends.
+TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line1.HPX"), {1});
+    QProcess designer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    designer.setProcessEnvironment(environment);
+    designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")), {path});
+    ASSERT_TRUE(designer.waitForStarted());
+
+    // The open is finished once the project is on the recent-file list; only
+    // then is the lock probed, so the probe cannot race the designer's open.
+    const QString profile = dir.filePath(QStringLiteral("config/Local AppWizard-Generated Applications/KM510.conf"));
+    bool listed = false;
+    for (QDeadlineTimer deadline(15000); !listed && !deadline.hasExpired(); QThread::msleep(50)) {
+        QFile file(profile);
+        listed = file.open(QIODevice::ReadOnly) && file.readAll().contains(path.toUtf8());
+    }
+    ASSERT_TRUE(listed) << "the designer opened the project";
+    EXPECT_FALSE(CProjectLock().Acquire(path)) << "the designer holds the project";
+    EXPECT_EQ(designer.state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("data/applications/km510.desktop"))))
+        << "the file type is registered at start";
+
+    designer.terminate();
+    ASSERT_TRUE(designer.waitForFinished(10000));
+    EXPECT_TRUE(CProjectLock().Acquire(path)) << "a designer that ended holds nothing";
 }
 
 } // namespace

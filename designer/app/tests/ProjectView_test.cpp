@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QSet>
+#include <QToolButton>
 #include <QTreeWidget>
 
 namespace {
@@ -219,6 +222,25 @@ TEST_F(ProjectViewTest, CopyFrame)
     ASSERT_EQ(Sink().m_Messages.size(), 1);
     EXPECT_EQ(Sink().m_Messages[0].m_Caption, QStringLiteral("复制画面"));
     EXPECT_EQ(Doc().FindFrame(3)->GetDesc(), QStringLiteral("原画面"));
+}
+
+// The element toolbar wraps two buttons a row, five rows, beside the canvas.
+TEST_F(ProjectViewTest, ElementToolBarHasTwoButtonsARow)
+{
+    const QList<QToolButton*> buttons = View().ElementToolBar()->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), 10);
+    QSet<int> columns;
+    QSet<int> rows;
+    for (const QToolButton* button : buttons) {
+        columns.insert(button->geometry().left());
+        rows.insert(button->geometry().top());
+    }
+    EXPECT_EQ(columns.size(), 2);
+    EXPECT_EQ(rows.size(), 5);
+    const QRect bar = View().ElementToolBar()->geometry();
+    EXPECT_GE(bar.left(), CWX700View::kCanvasPlaceholder.right()) << "right of the canvas placeholder";
+    EXPECT_LT(bar.right(), CWX700View::kPanelRect.right() + 1);
+    EXPECT_EQ(buttons[0]->defaultAction()->toolTip(), QStringLiteral("指示灯"));
 }
 
 TEST_F(ProjectViewTest, ProjectLoadedWithoutAProjectLeavesTheViewEmpty)

@@ -142,6 +142,20 @@ TEST_F(LoaderSequence, FirmwareGoesInWhenForcedOrNeededAndOnlyThen)
     }
 }
 
+TEST_F(LoaderSequence, AForcedUpdateTalksToThePanelInTheSequencesOrder)
+{
+    EXPECT_EQ(Run({1, 1, 5}, BuildPackage(FullSources()), true), Result::Succeeded);
+    EXPECT_EQ(Events(), (QStringList{
+                            "info", "info", "boot-mode", "restart mode=0",
+                            "info", "download-mode", "erase 1 blocks=3 length=120", "end 1 ok", "restart mode=1",
+                            "info", "download-mode",
+                            "erase 2 blocks=4 length=200", "end 2 ok",
+                            "erase 3 blocks=2 length=60", "end 3 ok",
+                            "erase 4 blocks=1 length=12", "end 4 ok",
+                            "finish",
+                        }));
+}
+
 TEST_F(LoaderSequence, APackageThatCannotBeSentLeavesThePanelAlone)
 {
     QByteArray badVersion = BuildPackage(FullSources());
@@ -247,6 +261,39 @@ TEST_F(LoaderSequence, FaultyRepliesEndTheDownloadWithTheirMessage)
         panel.more = [&](CPanelEmulator& a_Panel) { a_Panel.AddFault(c.reply, fault); };
         EXPECT_EQ(Run(panel, BuildPackage(FullSources())), c.result) << c.name;
         EXPECT_EQ(m_View.m_Boxes, c.boxes) << c.name;
+    }
+}
+
+TEST_F(LoaderSequence, FaultsDuringTheFirmwareUpdateStopItWithTheirMessage)
+{
+    // Requests of a forced update: 1 info, 2 the update's info, 3 boot mode,
+    // 4 info after the restart, 5 download mode, 6 erase the firmware, 7-9 its
+    // blocks, 10 its end, 11 info after the second restart, 12 download mode.
+    const struct {
+        const char* name;
+        int reply;
+        const char* fault;
+        int box;
+    } cases[] = {
+        {"the update's info dropped", 2, "drop", LoaderMsg::DeviceInfoFailed},
+        {"boot mode refused", 3, "status:0", LoaderMsg::BootModeFailed},
+        {"info after boot mode short", 4, "short", LoaderMsg::DeviceInfoFailed},
+        {"download mode for the firmware refused", 5, "status:0", LoaderMsg::DownloadModeFailed},
+        {"firmware erase refused", 6, "status:0", LoaderMsg::EraseFailed},
+        {"firmware block misaddressed", 8, "misaddress", LoaderMsg::PartFailed},
+        {"firmware end with a checksum error", 10, "status:3", LoaderMsg::PartFailed},
+        {"info after the new firmware started dropped", 11, "drop", LoaderMsg::DeviceInfoFailed},
+        {"download mode after the update refused", 12, "status:0", LoaderMsg::DownloadModeFailed},
+    };
+    for (const auto& c : cases) {
+        m_View = {};
+        EmulatorFault fault;
+        ASSERT_TRUE(EmulatorFault::Parse(QString::fromLatin1(c.fault), fault));
+        PanelSetup panel;
+        panel.more = [&](CPanelEmulator& a_Panel) { a_Panel.AddFault(c.reply, fault); };
+        EXPECT_EQ(Run(panel, BuildPackage(FullSources()), true), Result::Failed) << c.name;
+        EXPECT_EQ(m_View.m_Boxes, QList<int>{c.box}) << c.name;
+        EXPECT_FALSE(Types(Parts()).contains(PartType::UserData)) << c.name;
     }
 }
 

@@ -12,11 +12,13 @@
 #include "TestApplication.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
 
@@ -226,6 +228,24 @@ TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
     first.reset();
     CSingleInstance third(program);
     EXPECT_TRUE(third.Claim());
+}
+
+TEST(LoaderSingleInstance, WhenItsSocketCannotBeMadeTheProgramStillRuns)
+{
+    EnsureApplication();
+    const QByteArray tmp = qgetenv("TMPDIR");
+    // A folder whose path is too long for a socket address.
+    QTemporaryDir dir;
+    const QString deep = dir.filePath(QString(120, QLatin1Char('d')));
+    ASSERT_TRUE(QDir().mkpath(deep));
+    qputenv("TMPDIR", QFile::encodeName(deep));
+    CSingleInstance instance(QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128));
+    const bool claimed = instance.Claim();
+    if (tmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", tmp);
+    EXPECT_TRUE(claimed) << "no copy runs, so this one must not give way";
 }
 
 TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesIt)

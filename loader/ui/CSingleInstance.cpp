@@ -33,7 +33,10 @@ bool CSingleInstance::Claim()
     // Nobody answers: any socket there was left by a copy that did not end
     // cleanly.
     QLocalServer::removeServer(m_ServerName);
-    return m_Server.listen(m_ServerName);
+    // A copy that cannot listen (no usable folder for the socket) still runs;
+    // only a later copy will not find it.
+    m_Server.listen(m_ServerName);
+    return true;
 }
 
 bool CSingleInstance::AskRunningCopyToRaise() const

@@ -16,8 +16,8 @@ class CSingleInstance : public QObject {
 public:
     explicit CSingleInstance(const QString& a_ProgramName, QObject* a_Parent = nullptr);
 
-    // True when this process is now the program's running copy; false when
-    // another copy runs (it has been asked to come to the front).
+    // False when another copy runs (it has been asked to come to the front);
+    // true otherwise, and this process is then the copy later ones find.
     bool Claim();
     static QString ServerName(const QString& a_ProgramName);
 

@@ -1,3 +1,4 @@
+#include "AppDir.h"
 #include "BmpFixture.h"
 #include "CByteArray.h"
 #include "CElementRecordCompiler.h"
@@ -7,9 +8,12 @@
 #include "CRuntimeClass.h"
 #include "ElementClasses.h"
 #include "IImageResources.h"
+#include "MonoBits.h"
+#include "SingleColorBmp.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
@@ -105,4 +109,41 @@ TEST_F(ElementBase, BitmapFileWithAnyExtensionIsDrawnInLcdColours)
     EXPECT_EQ(canvas.pixel(8, 0), background);
     EXPECT_EQ(canvas.pixel(0, 2), background);
     EXPECT_EQ(canvas.pixel(15, 3), background);
+}
+
+// The canvas draws the lamp and key pictures through Qt's BMP loader, the
+// image through our own reader. Every shipped picture must show its ink on
+// the canvas exactly where the panel will show it (an inverted palette
+// mapping turns every picture into its negative).
+TEST_F(ElementBase, ComponentPicturesShowInkOnTheCanvasWhereTheImageHasIt)
+{
+    const QRgb ink = RgbFromColorRef(kLcdInkColorRef);
+    const QRgb background = RgbFromColorRef(kLcdBackgroundColorRef);
+    for (const char* folder : {"led", "funckey"}) {
+        const QDir dir(GetAppDir(true) + QStringLiteral("lib/component/") + QLatin1String(folder));
+        const QStringList files = dir.entryList({QStringLiteral("*.dat")}, QDir::Files);
+        ASSERT_FALSE(files.isEmpty()) << dir.path().toStdString();
+        for (const QString& name : files) {
+            const QString path = dir.filePath(name);
+            SingleColorBitmap panel;
+            ASSERT_TRUE(LoadSingleColorBitmap(path, panel)) << path.toStdString();
+            QImage canvas(panel.width, panel.height, QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            {
+                QPainter painter(&canvas);
+                CGraphElement().DrawBitmapFileInRect(painter, path, CRect{0, 0, panel.width, panel.height});
+            }
+            int wrong = 0;
+            int inked = 0;
+            const int stride = BytesPerRow(panel.width);
+            for (int y = 0; y < panel.height; ++y)
+                for (int x = 0; x < panel.width; ++x) {
+                    const bool dot = quint8(panel.rows[y * stride + x / 8]) & (1u << (x % 8));
+                    inked += dot;
+                    wrong += canvas.pixel(x, y) != (dot ? ink : background);
+                }
+            EXPECT_GT(inked, 0) << name.toStdString();
+            EXPECT_EQ(wrong, 0) << name.toStdString();
+        }
+    }
 }

@@ -6,6 +6,8 @@
 #include "MonoBits.h"
 #include "SingleColorBmp.h"
 
+#include <algorithm>
+
 namespace {
 
 int LoadResultCode(BmpReadResult a_Result)
@@ -20,9 +22,21 @@ int LoadResultCode(BmpReadResult a_Result)
     return kPictureUnreadable;
 }
 
+// The height a record of the item can claim: its own, or, for an item whose
+// stored rows fall short of its size (a damaged project file or clipboard),
+// only the rows it carries, the last one completed with zero bytes. Padding
+// the missing rows instead would let a few damaged bytes that claim 65535 x
+// 65535 dots put half a gigabyte of zeros into the image.
+quint16 RecordHeight(const CSingleColorBitmapLibItem& a_Item, quint16 a_Width, quint16 a_Height)
+{
+    const qsizetype stride = BytesPerRow(a_Width);
+    const qsizetype carried = stride > 0 ? (a_Item.m_Rows.GetSize() + stride - 1) / stride : 0;
+    return quint16(std::min<qsizetype>(a_Height, carried));
+}
+
 // The rows of an item as the image holds them: exactly height rows of
-// BytesPerRow(width) bytes, so that a damaged project file cannot make a
-// record claim more rows than it carries.
+// BytesPerRow(width) bytes, so that the record never claims more rows than it
+// holds.
 QByteArray RecordRows(const CSingleColorBitmapLibItem& a_Item, quint16 a_Width, quint16 a_Height)
 {
     QByteArray rows = a_Item.m_Rows.Bytes().left(qsizetype(a_Height) * BytesPerRow(a_Width));
@@ -63,7 +77,7 @@ quint32 CompileBitmapLibItem(const CSingleColorBitmapLib& a_Lib, CByteArray& a_D
     if (const auto found = CompiledRecordMap().Find(key))
         return *found;
     const auto width = quint16(item->m_Width);
-    const auto height = quint16(item->m_Height);
+    const quint16 height = RecordHeight(*item, width, quint16(item->m_Height));
     const quint32 offset = AppendBitmapRecord(a_Dest, width, height, RecordRows(*item, width, height));
     CompiledRecordMap().Store(key, offset);
     return offset;

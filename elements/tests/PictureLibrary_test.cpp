@@ -161,15 +161,42 @@ TEST_F(PictureLibraryTest, CompilesEachPictureOnce)
 
 TEST_F(PictureLibraryTest, CompiledRecordHoldsExactlyItsRows)
 {
-    // An item whose stored rows disagree with its size (a damaged file).
+    // Items whose stored rows disagree with their size (a damaged file): the
+    // record claims only the rows the item carries, the last one completed.
+    struct Case { quint32 width; quint32 height; const char* rows; const char* record; };
+    const Case cases[] = {
+        {16, 3, "0102", "01 1000 0100 0102"},
+        {16, 3, "010203", "01 1000 0200 0102 0300"},
+        {16, 1, "01020304", "01 1000 0100 0102"},
+        {16, 2, "", "01 1000 0000"},
+    };
+    for (const Case& c : cases) {
+        CSingleColorBitmapLib lib;
+        auto* item = new CSingleColorBitmapLibItem;
+        item->m_Width = c.width;
+        item->m_Height = c.height;
+        item->m_Rows = CByteArray(QByteArray::fromHex(c.rows));
+        lib.AddItem(item);
+        ResetCompileCaches();
+        CByteArray image;
+        CompileBitmapLibItem(lib, image, 1);
+        EXPECT_EQ(image.Bytes(), QByteArray::fromHex(c.record)) << c.rows;
+    }
+}
+
+// A few damaged bytes claiming the largest size put one row into the image,
+// not half a gigabyte of zeros.
+TEST_F(PictureLibraryTest, DamagedHugeItemCompilesOnlyTheRowsItCarries)
+{
     auto* item = new CSingleColorBitmapLibItem;
-    item->m_Width = 16;
-    item->m_Height = 3;
-    item->m_Rows = CByteArray(QByteArray::fromHex("0102"));
+    item->m_Width = 0xFFFF;
+    item->m_Height = 0xFFFF;
+    item->m_Rows = CByteArray(QByteArray::fromHex("01"));
     m_Lib.AddItem(item);
     CByteArray image;
-    CompileBitmapLibItem(m_Lib, image, 1);
-    EXPECT_EQ(image.Bytes(), QByteArray::fromHex("01 1000 0300 0102 0000 0000"));
+    EXPECT_EQ(CompileBitmapLibItem(m_Lib, image, 1), 0u);
+    EXPECT_EQ(image.Bytes().left(6), QByteArray::fromHex("01 ffff 0100 01"));
+    EXPECT_EQ(image.GetSize(), 5 + 8192);
 }
 
 TEST_F(PictureLibraryTest, DrawsInkDotsCutToTheRectangle)

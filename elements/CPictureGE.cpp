@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "CWX700Project.h"
 #include "ColorRef.h"
+#include "Coordinates.h"
 #include "CompileCaches.h"
 #include "ImageResources.h"
 #include "PictureLibrary.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <memory>
 
 IMPLEMENT_SERIAL(CPictureGE, CGraphElement, 0)
@@ -21,6 +23,7 @@ namespace {
 constexpr DWORD kVersion = 2;
 constexpr DWORD kFirstVersionWithId = 2;
 constexpr quint32 kBitmapListMask = 1;
+constexpr int kMaxPanelDots = 256;
 
 template <class T>
 void AppendLE(CByteArray& a_Image, T a_Value)
@@ -146,18 +149,23 @@ void CPictureGE::CopyFrom(const CGraphElement& a_Source)
     m_LibItemId = picture->m_LibItemId;
 }
 
+// The canvas shows the element no larger than a panel can be (its dots reach
+// 255 at most): a damaged project file's element of 65535 x 65535 dots would
+// otherwise ask for a 16 GB off-screen picture.
 void CPictureGE::Draw(QPainter& a_Painter)
 {
-    if (m_Width > 0 && m_Height > 0) {
+    const int width = std::min(m_Width, kMaxPanelDots);
+    const int height = std::min(m_Height, kMaxPanelDots);
+    if (width > 0 && height > 0) {
         const QRgb background = RgbFromColorRef(m_Reverse ? kLcdInkColorRef : kLcdBackgroundColorRef);
         const QRgb ink = RgbFromColorRef(m_Reverse ? kLcdBackgroundColorRef : kLcdInkColorRef);
-        QImage dots(m_Width, m_Height, QImage::Format_RGB32);
+        QImage dots(width, height, QImage::Format_RGB32);
         dots.fill(background);
         if (const CSingleColorBitmapLib* lib = CurrentPictureLibrary()) {
             QPainter painter(&dots);
             DrawBitmapLibItem(*lib, m_LibItemId, painter, dots.rect(), QColor(ink));
         }
-        DrawBitmap(a_Painter, dots);
+        DrawBitmapInRect(a_Painter, dots, RectToView(CRect{m_Left, m_Top, m_Left + width, m_Top + height}));
     }
     CGraphElement::Draw(a_Painter);
 }

@@ -101,6 +101,27 @@ TEST_F(PictureElementTest, CanvasShowsThePictureCutToTheElement)
     EXPECT_EQ(canvas.pixel(60, 0), qRgb(255, 255, 255));  // nor right of 30
 }
 
+// An element no panel can show whole (a damaged project file) is drawn only
+// as far as a panel reaches, dot 255, without an off-screen picture of its
+// whole size.
+TEST_F(PictureElementTest, CanvasDrawsNoFurtherThanAPanelReaches)
+{
+    CImageTestProject project;
+    const quint32 id = AddPicture(project, LeftColumnPicture(8, 8));
+    std::unique_ptr<CPictureGE> picture(Picture(id, 300, 260));
+    QImage canvas(2 * 300, 2 * 260, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    picture->Draw(painter);
+    painter.end();
+    const QRgb lcd = qRgb(0x54, 0xBC, 0x0D);
+    const QRgb ink = qRgb(0x20, 0x20, 0x20);
+    EXPECT_EQ(canvas.pixel(0, 0), ink);
+    EXPECT_EQ(canvas.pixel(2 * 255 + 1, 2 * 255 + 1), lcd);  // dot (255, 255)
+    EXPECT_EQ(canvas.pixel(2 * 256, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(canvas.pixel(0, 2 * 256), qRgb(255, 255, 255));
+}
+
 TEST_F(PictureElementTest, ProjectFileKeepsPictureAndDropsUnusedOnes)
 {
     CImageTestProject project;

@@ -3,10 +3,10 @@
 #include "CHardwareConfig.h"
 #include "CPLCManager.h"
 #include "CWX700Project.h"
+#include "HardwareLibrary.h"
+#include "LibraryFolder.h"
 #include "MessageSink.h"
 #include "StringTable.h"
-
-#include <QDir>
 
 namespace {
 
@@ -23,7 +23,9 @@ bool FirmwarePath(const QString& a_Name, const QString& a_AppDir, QString& a_Pat
                     MsgButtons::Ok, MsgIcon::Error);
         return false;
     }
-    a_Path = QDir(a_AppDir).filePath(QStringLiteral("lib/hardware/") + a_Name);
+    // Model files name their firmware as written on a system whose file
+    // names ignore letter case.
+    a_Path = ResolveLibraryPath(HardwareFolder(a_AppDir), a_Name);
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -46,6 +48,30 @@ TEST(PackageSourcesTest, FirmwareNamesMustBePlainFileNames)
             EXPECT_EQ(sources.m_FirmwarePaths[1].isEmpty(), *c.m_Second == '\0');
         }
     }
+}
+
+// Model files come from a system whose file names ignore letter case: the
+// firmware they name is found whatever case it has on disk.
+TEST(PackageSourcesTest, FirmwareNamesMatchIgnoringCase)
+{
+    QTemporaryDir appDir;
+    CRecordingMessageSink sink;
+    CScopedMessageSink scope(&sink);
+    const QString folder = appDir.filePath(QStringLiteral("lib/hardware"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {"km510_hw1.bin", "KM510_Hw2.BIN"}) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const CPLCManager protocols(appDir.path());
+    CWX700Project project;
+    CHardwareConfig hardware;
+    hardware.m_HwFile = QStringLiteral("KM510_HW1.bin");
+    hardware.m_HwFile2 = QStringLiteral("km510_hw2.bin");
+    PackageSources sources;
+    ASSERT_TRUE(CollectPackageSources(project, hardware, protocols, appDir.path(), sources));
+    EXPECT_EQ(sources.m_FirmwarePaths[0], folder + QStringLiteral("/km510_hw1.bin"));
+    EXPECT_EQ(sources.m_FirmwarePaths[1], folder + QStringLiteral("/KM510_Hw2.BIN"));
 }
 
 TEST(PackageSourcesTest, UnusedPortsAndUnknownProtocolsGiveNoDriver)

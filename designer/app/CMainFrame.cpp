@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -484,12 +485,16 @@ void CMainFrame::OnDownload()
     StartLoader(*m_pLauncher, packagePath);
 }
 
+// A package of an earlier build is removed when this one cannot be made, as
+// the writer does for its own failures: no stale package is left to send.
 BOOL CMainFrame::WriteDownloadPackage(const QString& a_PackagePath)
 {
     PackageSources sources;
     if (!CollectPackageSources(*m_Doc.GetProject(), g_CurrentHardware, CPLCManager::Instance(), GetAppDir(),
-                               sources))
+                               sources)) {
+        QFile::remove(a_PackagePath);
         return 0;
+    }
     return CDownloadPackageWriter::WriteDownloadPackage(a_PackagePath, sources);
 }
 

@@ -3,6 +3,7 @@
 #include "CWX700Project.h"
 #include "CommandIds.h"
 #include "DesignerTestSupport.h"
+#include "HardwareLibrary.h"
 #include "MessageSink.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,23 @@ TEST_F(HandOffCommandsTest, NothingStartsAfterAFailedSaveOrCompile)
         EXPECT_FALSE(QFile::exists(InDir("Line1.zk")));
         project->SetFilePaths(m_Path);
     }
+}
+
+// A panel model whose firmware cannot be packed: the loader is not started,
+// and the package of an earlier download is not left behind to be sent.
+TEST_F(HandOffCommandsTest, RefusedFirmwareLeavesNoPackage)
+{
+    QFile stale(InDir("Line1.zk"));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray("ostrel-zk", 10));
+    stale.close();
+    const QString firmware = g_CurrentHardware.m_HwFile;
+    g_CurrentHardware.m_HwFile = QStringLiteral("../") + firmware;
+    Frame().ExecuteCommand(ID_TOOLS_DOWNLOAD);
+    g_CurrentHardware.m_HwFile = firmware;
+    EXPECT_TRUE(Starts().isEmpty());
+    EXPECT_EQ(m_pDesigner->m_Sink.Texts().value(1), QStringLiteral("制作下载文件包失败！"));
+    EXPECT_FALSE(QFile::exists(InDir("Line1.zk")));
 }
 
 TEST_F(HandOffCommandsTest, FailedPackageAndFailedStartsAreReported)

@@ -102,7 +102,7 @@ bool CNumEdit::CheckText(const QString& a_Text) const
 
 bool CNumEdit::IsDroppedKeystroke(const QKeyEvent* a_Event) const
 {
-    if (a_Event->text().isEmpty() || a_Event->key() == Qt::Key_Backspace)
+    if (IsEditingKey(a_Event))
         return false;
     return IsControlCharacter(a_Event) || !IsAllowed(a_Event->text());
 }

@@ -72,12 +72,11 @@ void CRegisterEdit::keyPressEvent(QKeyEvent* a_Event)
         QLineEdit::keyPressEvent(a_Event);
         return;
     }
-    const QString typed = a_Event->text();
-    if (typed.isEmpty() || a_Event->key() == Qt::Key_Backspace) {
-        // Editing keys without text (Delete, Shift+Insert, ...) still change the text.
+    if (IsEditingKey(a_Event)) {
         CheckedEdit([&] { QLineEdit::keyPressEvent(a_Event); });
         return;
     }
+    const QString typed = a_Event->text();
     m_Text = text();
     if (IsControlCharacter(a_Event) || typed.size() != 1 || !AcceptsChar(typed[0], cursorPosition())) {
         a_Event->accept();

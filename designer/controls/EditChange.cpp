@@ -29,6 +29,11 @@ bool IsDialogKey(const QKeyEvent* a_Event)
     }
 }
 
+bool IsEditingKey(const QKeyEvent* a_Event)
+{
+    return a_Event->text().isEmpty() || a_Event->key() == Qt::Key_Backspace || a_Event->key() == Qt::Key_Delete;
+}
+
 bool IsControlCharacter(const QKeyEvent* a_Event)
 {
     if (a_Event->text().isEmpty())

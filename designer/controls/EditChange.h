@@ -14,6 +14,11 @@ QString InsertedText(const QString& a_Before, const QString& a_After);
 // Tab); the text boxes leave them to their default processing.
 bool IsDialogKey(const QKeyEvent* a_Event);
 
+// True for a keystroke that edits without typing a character: Backspace, Delete (which
+// X11 and Wayland deliver with the text "\x7f") and keys that bring no text, such as
+// Shift+Insert. The checked text boxes let these through and check what they leave.
+bool IsEditingKey(const QKeyEvent* a_Event);
+
 // True for a keystroke that types a control character (Ctrl+letter: the copy, cut,
 // paste and undo shortcuts among them), which the checked text boxes drop.
 bool IsControlCharacter(const QKeyEvent* a_Event);

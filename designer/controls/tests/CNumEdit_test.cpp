@@ -125,6 +125,23 @@ TEST_F(NumEditTest, EditingKeysAreCheckedToo)
     EXPECT_EQ(m_Edit->text(), "7");
 }
 
+TEST_F(NumEditTest, DeleteKeyAsTheDesktopSendsItIsAnEditingKey)
+{
+    // X11 and Wayland give the Delete key the text "\x7f": it deletes, and the result
+    // is checked like any other edit.
+    const struct { const char* m_Start; const char* m_Text; const char* m_Selected; } cases[] = {
+        {"125", "25", ""},
+        {"105", "105", "105"},  // "05" would stand: the old text comes back, selected
+    };
+    for (const auto& c : cases) {
+        Setup(kDec, 0, 255, c.m_Start);
+        m_Edit->home(false);
+        QTest::sendKeyEvent(QTest::Click, m_Edit, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+        EXPECT_EQ(m_Edit->text(), c.m_Text) << c.m_Start;
+        EXPECT_EQ(m_Edit->selectedText(), c.m_Selected) << c.m_Start;
+    }
+}
+
 TEST_F(NumEditTest, ClipboardShortcutsAreDroppedButPasteIsChecked)
 {
     Setup(kDec, 0, 1000, "1");

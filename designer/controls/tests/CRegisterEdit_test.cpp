@@ -64,6 +64,17 @@ TEST(CRegisterEdit, DeletingAlwaysPasses)
     EXPECT_EQ(edit.text(), "-.5");
 }
 
+TEST(CRegisterEdit, DeleteKeyAsTheDesktopSendsItDeletes)
+{
+    // X11 and Wayland give the Delete key the text "\x7f"; it is no typed character.
+    CRegisterEdit edit;
+    edit.SetMaxDecimals(2);
+    edit.setText("-1.5");
+    edit.setCursorPosition(2);
+    QTest::sendKeyEvent(QTest::Click, &edit, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    EXPECT_EQ(edit.text(), "-15");
+}
+
 TEST(CRegisterEdit, PastedTextMustLeaveAWellFormedNumber)
 {
     const struct { int m_MaxDecimals; bool m_DigitsOnly; const char* m_Start; const char* m_Pasted; const char* m_Text; } cases[] = {

@@ -135,6 +135,7 @@ void CNumEdit::RestoreState(const EditState& a_State)
 
 template <typename Edit> void CNumEdit::CheckedEdit(Edit&& a_Edit)
 {
+    const CCheckedEditSignals heldBack(this);
     const EditState before = CurrentState();
     a_Edit();
     if (text() != before.m_Text)

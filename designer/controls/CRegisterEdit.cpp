@@ -56,6 +56,7 @@ bool CRegisterEdit::IsWellFormed(const QString& a_Text) const
 
 template <typename Edit> void CRegisterEdit::CheckedEdit(Edit&& a_Edit)
 {
+    const CCheckedEditSignals heldBack(this);
     const QString before = text();
     const int cursor = cursorPosition();
     a_Edit();

@@ -1,6 +1,7 @@
 #include "EditChange.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 QString InsertedText(const QString& a_Before, const QString& a_After)
 {
@@ -45,4 +46,28 @@ bool IsControlCharacter(const QKeyEvent* a_Event)
             return true;
     }
     return false;
+}
+
+CCheckedEditSignals::CCheckedEditSignals(QLineEdit* a_Edit)
+    : m_pEdit(a_Edit)
+    , m_Blocker(a_Edit)
+    , m_Text(a_Edit->text())
+    , m_Cursor(a_Edit->cursorPosition())
+    , m_SelectionStart(a_Edit->selectionStart())
+    , m_SelectionLength(a_Edit->selectionLength())
+{
+}
+
+CCheckedEditSignals::~CCheckedEditSignals()
+{
+    m_Blocker.unblock();
+    const QString text = m_pEdit->text();
+    if (text != m_Text) {
+        emit m_pEdit->textChanged(text);
+        emit m_pEdit->textEdited(text);
+    }
+    if (m_pEdit->cursorPosition() != m_Cursor)
+        emit m_pEdit->cursorPositionChanged(m_Cursor, m_pEdit->cursorPosition());
+    if (m_pEdit->selectionStart() != m_SelectionStart || m_pEdit->selectionLength() != m_SelectionLength)
+        emit m_pEdit->selectionChanged();
 }

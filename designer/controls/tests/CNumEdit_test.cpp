@@ -169,6 +169,41 @@ TEST_F(NumEditTest, ClipboardShortcutsAreDroppedButPasteIsChecked)
     EXPECT_EQ(m_Edit->text(), "BEEF");
 }
 
+TEST_F(NumEditTest, OwnersHearOnlyTheTextsThatStand)
+{
+    // A rejected keystroke or paste is no edit: the owner never sees its text, and an
+    // accepted one is announced once, as it stands (upper-cased).
+    const struct { const char* m_What; quint32 m_Mode; qint64 m_Max; const char* m_Keys; const char* m_Pasted; QStringList m_Heard; } cases[] = {
+        {"above the upper bound", kDec, 100, "101", nullptr, {"1", "10"}},
+        {"second leading zero", kDec, 255, "05", nullptr, {"0"}},
+        {"hex letters", kHex, 0xFFFF, "a", nullptr, {"A"}},
+        {"dropped character", kDec, 100, "x", nullptr, {}},
+        {"pasted above the bound", kDec, 100, "5", "55", {"5"}},
+        {"pasted hex", kHex, 0xFFFF, "", "be", {"BE"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        Setup(c.m_Mode, 0, c.m_Max);
+        QStringList heard;
+        QStringList changed;
+        const auto edited = QObject::connect(m_Edit, &QLineEdit::textEdited, [&](const QString& a_Text) {
+            heard.append(a_Text);
+            EXPECT_EQ(a_Text, m_Edit->text());
+        });
+        const auto change = QObject::connect(m_Edit, &QLineEdit::textChanged,
+                                             [&](const QString& a_Text) { changed.append(a_Text); });
+        QTest::keyClicks(m_Edit, c.m_Keys);
+        if (c.m_Pasted) {
+            QApplication::clipboard()->setText(c.m_Pasted);
+            QTest::keyClick(m_Edit, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QObject::disconnect(edited);
+        QObject::disconnect(change);
+        EXPECT_EQ(heard, c.m_Heard);
+        EXPECT_EQ(changed, c.m_Heard);
+    }
+}
+
 TEST_F(NumEditTest, DroppedTextIsChecked)
 {
     const struct { const char* m_Dropped; const char* m_Text; } cases[] = {

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -94,8 +95,14 @@ TEST(CRegisterEdit, PastedTextMustLeaveAWellFormedNumber)
         edit.setText(c.m_Start);
         edit.end(false);
         QApplication::clipboard()->setText(c.m_Pasted);
+        QSignalSpy edited(&edit, &QLineEdit::textEdited);
         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
         EXPECT_EQ(edit.text(), c.m_Text) << c.m_Start << " + " << c.m_Pasted;
+        // The owner hears of a paste that stands, and never of a refused one.
+        const QList<QList<QVariant>> expected = edit.text() == c.m_Start
+                                                    ? QList<QList<QVariant>>{}
+                                                    : QList<QList<QVariant>>{{QString(c.m_Text)}};
+        EXPECT_EQ(QList<QList<QVariant>>(edited), expected) << c.m_Start << " + " << c.m_Pasted;
     }
 }
 

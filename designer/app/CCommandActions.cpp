@@ -8,18 +8,18 @@
 
 CCommandActions::CCommandActions(QWidget* a_pWindow) : QObject(a_pWindow)
 {
-    for (const CommandSpec& spec : DesignerCommands()) {
-        const QString text = spec.m_AcceleratorText.isEmpty() ? spec.m_Caption
-                                                              : spec.m_Caption + u'\t' + spec.m_AcceleratorText;
+    for (const CommandSpec& command : DesignerCommands()) {
+        const QString text = command.m_AcceleratorText.isEmpty() ? command.m_Caption
+                                                              : command.m_Caption + u'\t' + command.m_AcceleratorText;
         auto* action = new QAction(text, a_pWindow);
-        action->setData(spec.m_Id);
-        action->setShortcuts(spec.m_Keys);
-        action->setStatusTip(CommandPrompt(spec.m_Id));
-        action->setToolTip(CommandToolTip(spec.m_Id));
+        action->setData(command.m_Id);
+        action->setShortcuts(command.m_Keys);
+        action->setStatusTip(CommandPrompt(command.m_Id));
+        action->setToolTip(CommandToolTip(command.m_Id));
         action->setEnabled(false);
         action->setIconVisibleInMenu(false);
         a_pWindow->addAction(action);
-        const UINT id = spec.m_Id;
+        const UINT id = command.m_Id;
         connect(action, &QAction::triggered, this, [this, id] { emit Triggered(id); });
         m_Actions.insert(id, action);
     }

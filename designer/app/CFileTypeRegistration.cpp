@@ -10,7 +10,7 @@
 namespace {
 
 // A desktop entry's Exec value quotes the program path and escapes what the
-// desktop entry specification reserves inside quotes.
+// desktop entry format reserves inside quotes.
 QString QuotedExecArgument(const QString& a_Path)
 {
     QString escaped;

@@ -91,9 +91,9 @@ TEST_F(ElementBase, NameLabelIsDrawnAboveTheElementInTheLabelColour)
 TEST_F(ElementBase, BitmapFileWithAnyExtensionIsDrawnInLcdColours)
 {
     BmpFolder folder;
-    BmpSpec spec;
-    spec.storedRows = QByteArray::fromHex("FF000000" "0F000000");  // top row: 4 dots of index 0, then 4 of 1
-    const QString path = folder.Write("LED0_0_16.dat", MakeBmp(spec));
+    BmpSpec bmp;
+    bmp.storedRows = QByteArray::fromHex("FF000000" "0F000000");  // top row: 4 dots of index 0, then 4 of 1
+    const QString path = folder.Write("LED0_0_16.dat", MakeBmp(bmp));
     CGraphElement element;
     element.SetRect(CRect{0, 0, 8, 2});  // display rectangle 16 x 4 pixels
     QImage canvas(16, 4, QImage::Format_RGB32);

@@ -178,9 +178,9 @@ TEST_F(ImageResources, CompilesAreDeterministicAfterAReset)
 TEST_F(ImageResources, BitmapFileIsWrittenOnceWhateverThePathSpelling)
 {
     BmpFolder folder;
-    BmpSpec spec;
-    spec.storedRows = QByteArray::fromHex("FF000000" "0F000000");
-    const QString path = folder.Write("pic.bmp", MakeBmp(spec));
+    BmpSpec bmp;
+    bmp.storedRows = QByteArray::fromHex("FF000000" "0F000000");
+    const QString path = folder.Write("pic.bmp", MakeBmp(bmp));
     QFile::link(path, folder.Path("link.bmp"));
 
     const quint32 offset = CompileBitmapFile(m_Image, path);

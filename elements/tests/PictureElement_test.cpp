@@ -17,14 +17,14 @@ namespace {
 // A picture whose left column of dots is ink and the rest background.
 QByteArray LeftColumnPicture(qint32 a_Width, qint32 a_Height)
 {
-    BmpSpec spec;
-    spec.width = a_Width;
-    spec.height = a_Height;
+    BmpSpec bmp;
+    bmp.width = a_Width;
+    bmp.height = a_Height;
     const int stride = (a_Width + 31) / 32 * 4;
     QByteArray row(stride, '\xFF');
     row[0] = '\x7F';  // dot 0 has colour index 0
-    spec.storedRows = row.repeated(a_Height);
-    return MakeBmp(spec);
+    bmp.storedRows = row.repeated(a_Height);
+    return MakeBmp(bmp);
 }
 
 CPictureGE* Picture(quint32 a_Id, int a_Width, int a_Height)

@@ -18,11 +18,11 @@ namespace {
 // row first) are all a_Byte: 0x00 is ink everywhere, 0xFF background.
 QByteArray Picture(qint32 a_Width, qint32 a_Height, char a_Byte = '\0')
 {
-    BmpSpec spec;
-    spec.width = a_Width;
-    spec.height = a_Height;
-    spec.storedRows = QByteArray(((a_Width + 31) / 32) * 4 * a_Height, a_Byte);
-    return MakeBmp(spec);
+    BmpSpec bmp;
+    bmp.width = a_Width;
+    bmp.height = a_Height;
+    bmp.storedRows = QByteArray(((a_Width + 31) / 32) * 4 * a_Height, a_Byte);
+    return MakeBmp(bmp);
 }
 
 QByteArray Store(CSingleColorBitmapLib& a_Lib)
@@ -202,11 +202,11 @@ TEST_F(PictureLibraryTest, DamagedHugeItemCompilesOnlyTheRowsItCarries)
 TEST_F(PictureLibraryTest, DrawsInkDotsCutToTheRectangle)
 {
     // 4 x 2 picture: top row ink in its left two dots (file rows bottom first)
-    BmpSpec spec;
-    spec.width = 4;
-    spec.height = 2;
-    spec.storedRows = QByteArray::fromHex("FF000000 3F000000");
-    Add("a.bmp", MakeBmp(spec));
+    BmpSpec bmp;
+    bmp.width = 4;
+    bmp.height = 2;
+    bmp.storedRows = QByteArray::fromHex("FF000000 3F000000");
+    Add("a.bmp", MakeBmp(bmp));
 
     QImage canvas(6, 3, QImage::Format_RGB32);
     canvas.fill(Qt::white);

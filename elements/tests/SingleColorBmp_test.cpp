@@ -34,9 +34,9 @@ LoadOutcome Load(const QString& a_Path)
 TEST(SingleColorBmp, RowsAreFlippedReversedAndInverted)
 {
     BmpFolder folder;
-    BmpSpec spec;
-    spec.storedRows = kBottomUpRows;
-    const LoadOutcome read = Load(folder.Write("a.bmp", MakeBmp(spec)));
+    BmpSpec bmp;
+    bmp.storedRows = kBottomUpRows;
+    const LoadOutcome read = Load(folder.Write("a.bmp", MakeBmp(bmp)));
     ASSERT_TRUE(read.ok);
     EXPECT_TRUE(read.messages.isEmpty());
     EXPECT_EQ(read.bitmap.width, 8);
@@ -48,7 +48,7 @@ TEST(SingleColorBmp, RowsAreFlippedReversedAndInverted)
 // optional fields say: top-down rows, image size 0, a larger header.
 TEST(SingleColorBmp, ReadsEveryStandardLayout)
 {
-    struct Case { const char* name; BmpSpec spec; QByteArray rows; };
+    struct Case { const char* name; BmpSpec bmp; QByteArray rows; };
     BmpSpec topDown;
     topDown.height = -2;
     topDown.storedRows = QByteArray::fromHex("0F000000" "FF000000");
@@ -81,44 +81,44 @@ TEST(SingleColorBmp, ReadsEveryStandardLayout)
     BmpFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const LoadOutcome read = Load(folder.Write(c.name, MakeBmp(c.spec)));
+        const LoadOutcome read = Load(folder.Write(c.name, MakeBmp(c.bmp)));
         ASSERT_TRUE(read.ok) << read.messages.join('\n').toStdString();
         EXPECT_EQ(read.bitmap.rows.toHex(), c.rows.toHex());
-        EXPECT_EQ(read.bitmap.height, qAbs(c.spec.height));
+        EXPECT_EQ(read.bitmap.height, qAbs(c.bmp.height));
     }
 }
 
 TEST(SingleColorBmp, RefusedFilesAreNamedInTheirMessage)
 {
     enum Kind { NotBmp, NotSingle };
-    struct Case { const char* name; BmpSpec spec; Kind kind; };
-    auto spec = [](auto a_Change) {
+    struct Case { const char* name; BmpSpec bmp; Kind kind; };
+    auto bmp = [](auto a_Change) {
         BmpSpec s;
         s.storedRows = kBottomUpRows;
         a_Change(s);
         return s;
     };
     const Case cases[] = {
-        {"no signature", spec([](BmpSpec& s) { s.signature = "MB"; }), NotBmp},
-        {"4 bits per dot", spec([](BmpSpec& s) { s.bitCount = 4; }), NotSingle},
-        {"24 bits per dot", spec([](BmpSpec& s) { s.bitCount = 24; }), NotSingle},
-        {"height 0", spec([](BmpSpec& s) { s.height = 0; }), NotBmp},
-        {"width 0", spec([](BmpSpec& s) { s.width = 0; }), NotBmp},
-        {"negative width", spec([](BmpSpec& s) { s.width = -8; }), NotBmp},
-        {"width beyond 16 bits", spec([](BmpSpec& s) { s.width = 70000; }), NotBmp},
-        {"rows beyond the file", spec([](BmpSpec& s) { s.height = 3; }), NotBmp},
-        {"top-down rows beyond the file", spec([](BmpSpec& s) { s.height = -3; }), NotBmp},
-        {"most negative height", spec([](BmpSpec& s) { s.height = INT32_MIN; }), NotBmp},
-        {"pixel offset beyond the file", spec([](BmpSpec& s) { s.pixelOffset = 4000; s.storedRows.clear(); }), NotBmp},
-        {"pixel offset inside the headers", spec([](BmpSpec& s) { s.pixelOffset = 20; }), NotBmp},
-        {"core header", spec([](BmpSpec& s) { s.infoSize = 12; }), NotBmp},
-        {"two planes", spec([](BmpSpec& s) { s.planes = 2; }), NotBmp},
-        {"compressed", spec([](BmpSpec& s) { s.compression = 1; }), NotBmp},
+        {"no signature", bmp([](BmpSpec& s) { s.signature = "MB"; }), NotBmp},
+        {"4 bits per dot", bmp([](BmpSpec& s) { s.bitCount = 4; }), NotSingle},
+        {"24 bits per dot", bmp([](BmpSpec& s) { s.bitCount = 24; }), NotSingle},
+        {"height 0", bmp([](BmpSpec& s) { s.height = 0; }), NotBmp},
+        {"width 0", bmp([](BmpSpec& s) { s.width = 0; }), NotBmp},
+        {"negative width", bmp([](BmpSpec& s) { s.width = -8; }), NotBmp},
+        {"width beyond 16 bits", bmp([](BmpSpec& s) { s.width = 70000; }), NotBmp},
+        {"rows beyond the file", bmp([](BmpSpec& s) { s.height = 3; }), NotBmp},
+        {"top-down rows beyond the file", bmp([](BmpSpec& s) { s.height = -3; }), NotBmp},
+        {"most negative height", bmp([](BmpSpec& s) { s.height = INT32_MIN; }), NotBmp},
+        {"pixel offset beyond the file", bmp([](BmpSpec& s) { s.pixelOffset = 4000; s.storedRows.clear(); }), NotBmp},
+        {"pixel offset inside the headers", bmp([](BmpSpec& s) { s.pixelOffset = 20; }), NotBmp},
+        {"core header", bmp([](BmpSpec& s) { s.infoSize = 12; }), NotBmp},
+        {"two planes", bmp([](BmpSpec& s) { s.planes = 2; }), NotBmp},
+        {"compressed", bmp([](BmpSpec& s) { s.compression = 1; }), NotBmp},
     };
     BmpFolder folder;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = folder.Write(c.name, MakeBmp(c.spec));
+        const QString path = folder.Write(c.name, MakeBmp(c.bmp));
         const LoadOutcome read = Load(path);
         EXPECT_FALSE(read.ok);
         const char* format = c.kind == NotBmp
@@ -132,9 +132,9 @@ TEST(SingleColorBmp, RefusedFilesAreNamedInTheirMessage)
 TEST(SingleColorBmp, ShortAndMissingFilesAreRefused)
 {
     BmpFolder folder;
-    BmpSpec spec;
-    spec.storedRows = kBottomUpRows;
-    const QByteArray whole = MakeBmp(spec);
+    BmpSpec bmp;
+    bmp.storedRows = kBottomUpRows;
+    const QByteArray whole = MakeBmp(bmp);
     // Every cut of a valid file is refused without reading past its end.
     for (qsizetype size = 0; size < whole.size(); ++size) {
         SCOPED_TRACE(size);

@@ -33,9 +33,9 @@ namespace {
 std::set<UINT> EnabledCommands(const CMainFrame& a_Frame)
 {
     std::set<UINT> enabled;
-    for (const CommandSpec& spec : DesignerCommands()) {
-        if (a_Frame.IsCommandEnabled(spec.m_Id))
-            enabled.insert(spec.m_Id);
+    for (const CommandSpec& command : DesignerCommands()) {
+        if (a_Frame.IsCommandEnabled(command.m_Id))
+            enabled.insert(command.m_Id);
     }
     return enabled;
 }
@@ -329,10 +329,10 @@ TEST(MainFrameCommands, PromptsTooltipsAndKeysComeFromTheTables)
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_U), QKeySequence(Qt::ALT | Qt::Key_U)}));
     EXPECT_EQ(actions.Action(ID_EDIT_PASTE)->shortcuts().size(), 2);
     // Every command has its prompt and tooltip in the string table.
-    for (const CommandSpec& spec : DesignerCommands()) {
-        SCOPED_TRACE(spec.m_Id);
-        EXPECT_FALSE(CommandPrompt(spec.m_Id).isEmpty());
-        EXPECT_FALSE(CommandToolTip(spec.m_Id).isEmpty());
+    for (const CommandSpec& command : DesignerCommands()) {
+        SCOPED_TRACE(command.m_Id);
+        EXPECT_FALSE(CommandPrompt(command.m_Id).isEmpty());
+        EXPECT_FALSE(CommandToolTip(command.m_Id).isEmpty());
     }
 }
 

@@ -39,6 +39,7 @@ CDisableComboBox::CDisableComboBox(QWidget* a_Parent)
     : QComboBox(a_Parent)
 {
     setItemDelegate(new CDisableItemDelegate(this));
+    view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
 }
 
@@ -100,12 +101,7 @@ void CDisableComboBox::StepForward(int a_From)
         Choose(next);
         return;
     }
-    for (int i = next + 1; i < count(); ++i) {
-        if (IsItemEnabled(i)) {
-            setCurrentIndex(i);
-            return;
-        }
-    }
+    SelectFirstEnabledFrom(next + 1);
 }
 
 void CDisableComboBox::StepBackward(int a_From)
@@ -120,39 +116,95 @@ void CDisableComboBox::StepBackward(int a_From)
     SelectLastEnabledUpTo(previous - 1);
 }
 
+int CDisableComboBox::FirstEnabledFrom(int a_From) const
+{
+    for (int i = qMax(a_From, 0); i < count(); ++i) {
+        if (IsItemEnabled(i))
+            return i;
+    }
+    return -1;
+}
+
+int CDisableComboBox::LastEnabledUpTo(int a_To) const
+{
+    for (int i = qMin(a_To, count() - 1); i >= 0; --i) {
+        if (IsItemEnabled(i))
+            return i;
+    }
+    return -1;
+}
+
+int CDisableComboBox::NextStartingWith(int a_After, QChar a_Char) const
+{
+    const int n = count();
+    for (int step = 1; step <= n; ++step) {
+        const int i = (a_After + step + n) % n;
+        if (itemText(i).startsWith(a_Char, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
 void CDisableComboBox::SelectFirstEnabledFrom(int a_From)
 {
-    for (int i = a_From; i < count(); ++i) {
-        if (IsItemEnabled(i)) {
-            setCurrentIndex(i);
-            return;
-        }
-    }
+    const int found = FirstEnabledFrom(a_From);
+    if (found >= 0)
+        setCurrentIndex(found);
 }
 
 void CDisableComboBox::SelectLastEnabledUpTo(int a_To)
 {
-    for (int i = a_To; i >= 0; --i) {
-        if (IsItemEnabled(i)) {
-            setCurrentIndex(i);
-            return;
-        }
-    }
+    const int found = LastEnabledUpTo(a_To);
+    if (found >= 0)
+        setCurrentIndex(found);
 }
 
 void CDisableComboBox::SelectByCharacter(QChar a_Char)
 {
     // The next item after the selection whose text starts with the character; a
     // disabled one leaves the selection alone.
-    const int n = count();
-    for (int step = 1; step <= n; ++step) {
-        const int i = (currentIndex() + step + n) % n;
-        if (itemText(i).startsWith(a_Char, Qt::CaseInsensitive)) {
-            if (IsItemEnabled(i) && i != currentIndex())
-                Choose(i);
-            return;
-        }
+    const int found = NextStartingWith(currentIndex(), a_Char);
+    if (found >= 0 && IsItemEnabled(found) && found != currentIndex())
+        Choose(found);
+}
+
+bool CDisableComboBox::MoveInOpenList(const QKeyEvent* a_Event)
+{
+    if (a_Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int current = view()->currentIndex().row();
+    int target = -1;
+    switch (a_Event->key()) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        target = FirstEnabledFrom(current + 1);
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        target = LastEnabledUpTo(current - 1);
+        break;
+    case Qt::Key_Home:
+        target = FirstEnabledFrom(0);
+        break;
+    case Qt::Key_End:
+        target = LastEnabledUpTo(count() - 1);
+        break;
+    default: {
+        const QString typed = a_Event->text();
+        if (typed.size() != 1 || !typed[0].isPrint() || a_Event->key() == Qt::Key_Space)
+            return false;
+        target = NextStartingWith(current, typed[0]);
+        if (!IsItemEnabled(target))
+            target = -1;
+        break;
     }
+    }
+    if (target >= 0)
+        view()->setCurrentIndex(model()->index(target, modelColumn(), rootModelIndex()));
+    return true;
 }
 
 void CDisableComboBox::keyPressEvent(QKeyEvent* a_Event)
@@ -209,6 +261,9 @@ void CDisableComboBox::wheelEvent(QWheelEvent* a_Event)
 
 bool CDisableComboBox::eventFilter(QObject* a_Watched, QEvent* a_Event)
 {
+    if (a_Watched == view() && a_Event->type() == QEvent::KeyPress
+        && MoveInOpenList(static_cast<QKeyEvent*>(a_Event)))
+        return true;
     if (a_Watched == view()->viewport()) {
         switch (a_Event->type()) {
         case QEvent::MouseButtonPress:

@@ -36,6 +36,15 @@ private:
     void SelectFirstEnabledFrom(int a_From);
     void SelectLastEnabledUpTo(int a_To);
     void SelectByCharacter(QChar a_Char);
+    // The first enabled item from a_From on / the last one up to a_To; -1 when none.
+    int FirstEnabledFrom(int a_From) const;
+    int LastEnabledUpTo(int a_To) const;
+    // The next item after a_After, wrapping round, whose text starts with the character;
+    // -1 when none does.
+    int NextStartingWith(int a_After, QChar a_Char) const;
+    // A key pressed in the open list moves its highlight by the rules of the closed
+    // control, so it never rests on a disabled item. Answers whether the key was used.
+    bool MoveInOpenList(const QKeyEvent* a_Event);
     // A selection by the user: notifies.
     void Choose(int a_Index);
     // Once a choice in the list is complete: a disabled item gives way to the text the

@@ -127,15 +127,56 @@ TEST_F(DisableComboTest, ClickOnADisabledItemInTheListIsSwallowed)
     EXPECT_EQ(m_Activated.last().at(0).toInt(), 2);
 }
 
+TEST_F(DisableComboTest, KeysInTheOpenListStepOverDisabledItems)
+{
+    const struct { const char* m_What; std::vector<int> m_Enabled; int m_Start; Qt::Key m_Key; int m_Highlighted; } cases[] = {
+        {"down skips", {1, 0, 1, 1}, 0, Qt::Key_Down, 2},
+        {"down onto a neighbour", {1, 1, 1, 1}, 0, Qt::Key_Down, 1},
+        {"down with nothing enabled after", {1, 1, 0, 0}, 1, Qt::Key_Down, 1},
+        {"up skips", {1, 0, 0, 1}, 3, Qt::Key_Up, 0},
+        {"up with nothing enabled before", {0, 0, 1, 1}, 2, Qt::Key_Up, 2},
+        {"home to the first enabled", {0, 0, 1, 1}, 3, Qt::Key_Home, 2},
+        {"end to the last enabled", {1, 1, 0, 0}, 0, Qt::Key_End, 1},
+        {"page down stays", {1, 1, 1, 1}, 0, Qt::Key_PageDown, 0},
+        {"typed letter of a disabled item", {1, 0, 1, 1}, 0, Qt::Key_B, 0},
+        {"typed letter of an enabled item", {1, 0, 1, 1}, 0, Qt::Key_D, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_What);
+        m_Combo.clear();
+        int i = 0;
+        for (int enabled : c.m_Enabled) {
+            m_Combo.addItem(QString(QChar(u'A' + i)));
+            m_Combo.EnableItem(i++, enabled);
+        }
+        m_Combo.setCurrentIndex(c.m_Start);
+        m_Combo.show();
+        QApplication::setActiveWindow(&m_Combo);
+        m_Combo.showPopup();
+        QAbstractItemView* list = m_Combo.view();
+        ASSERT_TRUE(list->isVisible());
+        ASSERT_EQ(list->currentIndex().row(), c.m_Start);
+        m_Activated.clear();
+        QTest::keyClick(list, c.m_Key);
+        EXPECT_EQ(list->currentIndex().row(), c.m_Highlighted);
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(m_Combo.currentIndex(), c.m_Start) << "the choice is made only on Enter";
+        EXPECT_TRUE(m_Activated.isEmpty());
+        m_Combo.hidePopup();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST_F(DisableComboTest, AChoiceEndingOnADisabledItemIsUndone)
 {
-    // In the open list the keyboard can still reach B; confirming it puts A back and
-    // tells the parent the selection changed.
+    // The mouse resting on B highlights it in the open list; confirming it with Enter
+    // puts A back and tells the parent the selection changed.
     Build({1, 0, 1});
     QTest::mouseClick(&m_Combo, Qt::LeftButton);
     QAbstractItemView* list = m_Combo.view();
     ASSERT_TRUE(list->isVisible());
-    QTest::keyClick(list, Qt::Key_Down);
+    QTest::mouseMove(list->viewport(), list->visualRect(m_Combo.model()->index(1, 0)).center());
+    QCoreApplication::processEvents();
     ASSERT_EQ(list->currentIndex().row(), 1);
     QTest::keyClick(list, Qt::Key_Return);
     QCoreApplication::processEvents();

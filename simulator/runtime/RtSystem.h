@@ -39,14 +39,15 @@ public:
     uint8_t PasswordLevel(uint32_t a_Value) const;
 
     uint32_t Flags() const { return U32(0); }
-    int16_t StartScreen() const { return int16_t(U16(4)); }
-    int16_t SaverScreen() const { return int16_t(U16(6)); }
+    // Frame numbers are 16-bit unsigned, as the designer numbers frames.
+    uint16_t StartScreen() const { return U16(4); }
+    uint16_t SaverScreen() const { return U16(6); }
     uint16_t SaverMinutes() const { return U16(8); }
     uint8_t WakeUpLevel() const { return m_Record[10]; }
     uint16_t PasswordMask() const { return U16(12); }
     uint32_t Password(int a_Index) const { return U32(uint32_t(16 + 4 * a_Index)); }
     uint32_t ControlBlock() const { return U32(48); }
-    int16_t PasswordScreen() const { return int16_t(U16(52)); }
+    uint16_t PasswordScreen() const { return U16(52); }
     uint32_t FocusStyle() const { return (Flags() >> 4) & 3; }
     bool IsEnglish() const { return Flags() & kFlagEnglish; }
     bool SwapWords() const { return Flags() & kFlagSwapWords; }

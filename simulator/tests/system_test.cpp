@@ -213,6 +213,32 @@ TEST(ScreenSaver, StartsAfterItsMinutesAndTheNextKeyOnlyWakes)
     EXPECT_EQ(panel.Frame(), 2u);
 }
 
+TEST(ScreenSaver, SpecialScreensNumberedAbove32767)
+{
+    // Frame numbers are unsigned 16-bit: the password and saver screens of
+    // the system record may lie anywhere up to 65534.
+    ImageLayout layout = Screens({1, 2, 40000, 50000});
+    layout.system.flags = 0; // show the saver screen
+    layout.system.passwordFrame = 40000;
+    layout.system.saverFrame = 50000;
+    layout.system.saverMinutes = 1;
+    Panel panel(layout);
+    panel.runtime->Gate().Arm(1, 0, 2, 0, false);
+    panel.Steps(1);
+    ASSERT_EQ(panel.Frame(), 40000u);
+    EXPECT_TRUE(panel.runtime->Screen().IsSpecial());
+    panel.Tap(6); // cancels the gate on its screen
+    EXPECT_EQ(panel.Frame(), 1u);
+
+    panel.runtime->AdvanceTicks(600);
+    panel.Steps(1);
+    ASSERT_EQ(panel.Frame(), 50000u);
+    EXPECT_TRUE(panel.runtime->Screen().IsSpecial());
+    panel.runtime->WindowManager().PostJump(kEventJump, 2); // waits while the saver shows
+    panel.Steps(2);
+    EXPECT_EQ(panel.Frame(), 50000u);
+}
+
 TEST(ScreenSaver, BacklightOnlyAndPasswordOnWaking)
 {
     ImageLayout layout = Screens({1, 9});

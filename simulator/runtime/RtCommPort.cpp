@@ -43,6 +43,11 @@ void CRtCommPort::Register(CRtVariable& a_Variable, int a_Kind)
         return;
     std::lock_guard<std::mutex> lock(m_Lock);
     if (a_Kind == kReadPoll) {
+        // Only a screen being opened stages its variables: once its blocks are
+        // built nothing staged is used, and shared elements, reloaded at every
+        // request, would otherwise stage theirs again at every step.
+        if (m_Polling)
+            return;
         const RangeKey key = a_Variable.Address().Key();
         auto at = std::find_if(m_Staging.begin(), m_Staging.end(), [&](const CRtAddress& a_Staged) {
             return CompareRangeKeys(a_Staged.Key(), key) >= 0;
@@ -168,6 +173,12 @@ void CRtCommPort::DisablePolling()
 {
     std::lock_guard<std::mutex> lock(m_Lock);
     m_Polling = false;
+}
+
+size_t CRtCommPort::StagedCount()
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return m_Staging.size();
 }
 
 size_t CRtCommPort::PollBlockCount()

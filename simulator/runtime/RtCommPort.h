@@ -44,6 +44,7 @@ public:
     bool TakeMessageFlag() { return m_MessageFlag.exchange(false); }
     bool IsStopped() const { return m_Stopped.load(); }
     size_t PollBlockCount();
+    size_t StagedCount();
     // The poll block that holds a variable's range, as a copy.
     bool CopyPollBlock(const CRtVariable& a_Variable, CRtAddress& a_Address);
 

@@ -47,6 +47,19 @@ TEST(Ports, NeighbouringLampsShareOnePollBlock)
     EXPECT_EQ(panel.runtime->Plc().RequestCount(), 1u);
 }
 
+TEST(Ports, SharedElementsStageTheirVariablesOnlyWhileTheScreenOpens)
+{
+    // Pictures and static texts are reloaded at every request; a polled
+    // address in their record must not pile up in the staging list.
+    ElementLayout picture = PictureElement(0, 0, kOn);
+    picture.addresses = {PlcAddress(0, 1, kWords, 2, 4, 1)};
+    picture.mode = 1;
+    Panel panel(WithPorts({picture}), 4, 2);
+    panel.Cycle(50);
+    EXPECT_EQ(panel.runtime->Port(0).StagedCount(), 0u);
+    EXPECT_EQ(panel.runtime->Port(0).PollBlockCount(), 1u);
+}
+
 TEST(Ports, AnElementComesBackWithTheFirstGoodRead)
 {
     const AddrRecord address = PlcAddress(0, 1, kBits, 0, 0, 1);

@@ -65,7 +65,11 @@ bool CNumSpinButton::OnDeltaPos(int a_Delta)
     auto* edit = qobject_cast<CNumEdit*>(m_pBuddy);
     if (!edit)
         return false;
+    const QString before = edit->text();
     edit->Step(a_Delta);
+    // A step is the user's edit of the buddy: its owner hears of it as of a typed one.
+    if (edit->text() != before)
+        emit edit->textEdited(edit->text());
     return true;
 }
 

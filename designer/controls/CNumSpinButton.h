@@ -6,8 +6,9 @@
 // An up-down button beside a CNumEdit. A press on its upper half steps the buddy up, on
 // its lower half down (held, it repeats), as do the Up and Down keys in the buddy. A
 // CNumEdit buddy does the stepping itself, within its own bounds and in its own radix,
-// and the button's own position stays as it is; with any other buddy the button only
-// moves its own position within its range.
+// and the button's own position stays as it is, and a step that changes the text is
+// announced by the buddy's textEdited() like a typed edit; with any other buddy the
+// button only moves its own position within its range.
 class CNumSpinButton : public QWidget
 {
     Q_OBJECT

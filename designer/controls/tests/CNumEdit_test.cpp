@@ -312,6 +312,19 @@ TEST_F(SpinButtonTest, StepsTheBuddyWithinItsBounds)
     EXPECT_EQ(m_Edit->text(), "0");
 }
 
+TEST_F(SpinButtonTest, AStepIsTheUsersEditOfTheBuddy)
+{
+    SetNumEditRange(m_Edit, m_Spin, 0, 10, kDec);
+    m_Edit->SetValue(9);
+    QStringList heard;
+    QObject::connect(m_Edit, &QLineEdit::textEdited, [&](const QString& a_Text) { heard.append(a_Text); });
+    Click(true);
+    Click(true);  // at the bound: no change, nothing to hear
+    QTest::keyClick(m_Edit, Qt::Key_Down);
+    m_Edit->SetValue(3);  // the program's own change
+    EXPECT_EQ(heard, (QStringList{"10", "9"}));
+}
+
 TEST_F(SpinButtonTest, StepsInTheEditsRadix)
 {
     SetNumEditRange(m_Edit, m_Spin, 0, 0777, kOct);

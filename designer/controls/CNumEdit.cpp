@@ -5,7 +5,11 @@
 #include "MessageSink.h"
 #include "StringTable.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -188,7 +192,10 @@ void CNumEdit::dropEvent(QDropEvent* a_Event)
 
 void CNumEdit::contextMenuEvent(QContextMenuEvent* a_Event)
 {
-    CheckedEdit([&] { QLineEdit::contextMenuEvent(a_Event); });
+    // The standard menu runs modally here, so that what its command does to the text is
+    // checked as one edit.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    CheckedEdit([&] { menu->exec(a_Event->globalPos()); });
 }
 
 void CNumEdit::mouseReleaseEvent(QMouseEvent* a_Event)
@@ -200,6 +207,9 @@ void CNumEdit::mouseReleaseEvent(QMouseEvent* a_Event)
 void CNumEdit::focusOutEvent(QFocusEvent* a_Event)
 {
     QLineEdit::focusOutEvent(a_Event);
+    // A menu opening over the field takes the keyboard only while it is open.
+    if (a_Event->reason() == Qt::PopupFocusReason)
+        return;
     if (text().isEmpty() && m_Min != m_Max)
         setText(FormatValue(m_Min));
     if (text() == QLatin1String("-"))

@@ -2,7 +2,11 @@
 
 #include "EditChange.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
 
 namespace {
 
@@ -98,7 +102,10 @@ void CRegisterEdit::dropEvent(QDropEvent* a_Event)
 
 void CRegisterEdit::contextMenuEvent(QContextMenuEvent* a_Event)
 {
-    CheckedEdit([&] { QLineEdit::contextMenuEvent(a_Event); });
+    // The standard menu runs modally here, so that what its command does to the text is
+    // checked as one edit.
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    CheckedEdit([&] { menu->exec(a_Event->globalPos()); });
 }
 
 void CRegisterEdit::mouseReleaseEvent(QMouseEvent* a_Event)
@@ -109,5 +116,7 @@ void CRegisterEdit::mouseReleaseEvent(QMouseEvent* a_Event)
 void CRegisterEdit::focusOutEvent(QFocusEvent* a_Event)
 {
     QLineEdit::focusOutEvent(a_Event);
-    emit focusLost();
+    // A menu opening over the field takes the keyboard only while it is open.
+    if (a_Event->reason() != Qt::PopupFocusReason)
+        emit focusLost();
 }

@@ -13,9 +13,11 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QPushButton>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -245,6 +247,50 @@ TEST_F(NumEditTest, LeavingTheFieldCorrectsLowValues)
 
     Setup(kDec, 0, 0, "");
     EXPECT_EQ(m_Edit->GetValue(), 0);
+}
+
+// Opens the edit's context menu as a right click does and, while it is open, notes the
+// edit's text and chooses the command whose (untranslated) text begins with a_Command.
+QString ChooseFromContextMenu(QLineEdit* a_Edit, const char* a_Command)
+{
+    QString whileOpen = "(no menu)";
+    QTimer::singleShot(0, a_Edit, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        whileOpen = a_Edit->text();
+        for (QAction* command : menu->actions()) {
+            if (command->text().remove(u'&').startsWith(QLatin1String(a_Command)))
+                command->trigger();
+        }
+        menu->close();
+    });
+    const QPoint at = a_Edit->rect().center();
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, a_Edit->mapToGlobal(at));
+    QApplication::sendEvent(a_Edit, &rightClick);
+    QCoreApplication::processEvents();
+    return whileOpen;
+}
+
+TEST_F(NumEditTest, ContextMenuPasteIsCheckedAndNoFocusLoss)
+{
+    // The menu opening over an empty field of 1..255 does not correct it to "1" first,
+    // and what its Paste puts in is checked like a typed entry.
+    const struct { const char* m_Pasted; const char* m_Text; int m_Messages; } cases[] = {
+        {"5", "5", 0}, {"5x", "", 0}, {"300", "", 1}, {"05", "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.m_Pasted);
+        m_Messages.m_Messages.clear();
+        Setup(kDec, 1, 255, "");
+        m_Edit->setFocus();
+        QApplication::clipboard()->setText(c.m_Pasted);
+        QSignalSpy lost(m_Edit, &CNumEdit::focusLost);
+        EXPECT_EQ(ChooseFromContextMenu(m_Edit, "Paste"), "");
+        EXPECT_EQ(m_Edit->text(), c.m_Text);
+        EXPECT_EQ(m_Messages.m_Messages.size(), c.m_Messages);
+        EXPECT_TRUE(lost.isEmpty());
+    }
 }
 
 TEST_F(NumEditTest, FocusLossIsAnnouncedAfterTheCorrection)

@@ -6,8 +6,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +66,36 @@ TEST(CRegisterEdit, DeletingAlwaysPasses)
     edit.setCursorPosition(2);
     QTest::keyClick(&edit, Qt::Key_Backspace);
     EXPECT_EQ(edit.text(), "-.5");
+}
+
+TEST(CRegisterEdit, ContextMenuPasteIsChecked)
+{
+    const struct { const char* m_Pasted; const char* m_Text; } cases[] = {{"2.5", "12.5"}, {".255", "1"}};
+    for (const auto& c : cases) {
+        CRegisterEdit edit;
+        edit.SetMaxDecimals(2);
+        edit.setText("1");
+        edit.show();
+        QApplication::setActiveWindow(&edit);
+        edit.setFocus();
+        QApplication::clipboard()->setText(c.m_Pasted);
+        QSignalSpy lost(&edit, &CRegisterEdit::focusLost);
+        QTimer::singleShot(0, &edit, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* command : menu->actions()) {
+                    if (command->text().remove(u'&').startsWith(QLatin1String("Paste")))
+                        command->trigger();
+                }
+                menu->close();
+            }
+        });
+        const QPoint at = edit.rect().center();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, edit.mapToGlobal(at));
+        QApplication::sendEvent(&edit, &rightClick);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(edit.text(), c.m_Text) << c.m_Pasted;
+        EXPECT_TRUE(lost.isEmpty()) << "the menu is no focus loss";
+    }
 }
 
 TEST(CRegisterEdit, DeleteKeyAsTheDesktopSendsItDeletes)

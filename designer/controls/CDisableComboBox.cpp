@@ -197,7 +197,7 @@ bool CDisableComboBox::MoveInOpenList(const QKeyEvent* a_Event)
         if (typed.size() != 1 || !typed[0].isPrint() || a_Event->key() == Qt::Key_Space)
             return false;
         target = NextStartingWith(current, typed[0]);
-        if (!IsItemEnabled(target))
+        if (target >= 0 && !IsItemEnabled(target))
             target = -1;
         break;
     }

@@ -5,11 +5,8 @@
 #include "MessageSink.h"
 #include "StringTable.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 
-#include <memory>
 
 namespace {
 
@@ -32,7 +29,7 @@ QString UpperHexLetters(QString a_Text)
 } // namespace
 
 CNumEdit::CNumEdit(QWidget* a_Parent)
-    : QLineEdit(a_Parent)
+    : CCheckedLineEdit(a_Parent)
 {
 }
 
@@ -120,32 +117,6 @@ bool CNumEdit::IsAllowed(const QString& a_Inserted) const
     return true;
 }
 
-CNumEdit::EditState CNumEdit::CurrentState() const
-{
-    return EditState{text(), cursorPosition(), selectionStart(), selectionLength()};
-}
-
-void CNumEdit::RestoreState(const EditState& a_State)
-{
-    setText(a_State.m_Text);
-    if (a_State.m_SelectionStart < 0) {
-        setCursorPosition(a_State.m_Cursor);
-    } else if (a_State.m_Cursor == a_State.m_SelectionStart) {
-        setSelection(a_State.m_SelectionStart + a_State.m_SelectionLength, -a_State.m_SelectionLength);
-    } else {
-        setSelection(a_State.m_SelectionStart, a_State.m_SelectionLength);
-    }
-}
-
-template <typename Edit> void CNumEdit::CheckedEdit(Edit&& a_Edit)
-{
-    const CCheckedEditSignals heldBack(this);
-    const EditState before = CurrentState();
-    a_Edit();
-    if (text() != before.m_Text)
-        CheckEditedText(before);
-}
-
 void CNumEdit::CheckEditedText(const EditState& a_Before)
 {
     if (!IsAllowed(InsertedText(a_Before.m_Text, text()))) {
@@ -180,41 +151,12 @@ void CNumEdit::keyPressEvent(QKeyEvent* a_Event)
     CheckedEdit([&] { QLineEdit::keyPressEvent(a_Event); });
 }
 
-void CNumEdit::inputMethodEvent(QInputMethodEvent* a_Event)
+void CNumEdit::CorrectOnFocusLoss()
 {
-    CheckedEdit([&] { QLineEdit::inputMethodEvent(a_Event); });
-}
-
-void CNumEdit::dropEvent(QDropEvent* a_Event)
-{
-    CheckedEdit([&] { QLineEdit::dropEvent(a_Event); });
-}
-
-void CNumEdit::contextMenuEvent(QContextMenuEvent* a_Event)
-{
-    // The standard menu runs modally here, so that what its command does to the text is
-    // checked as one edit.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    CheckedEdit([&] { menu->exec(a_Event->globalPos()); });
-}
-
-void CNumEdit::mouseReleaseEvent(QMouseEvent* a_Event)
-{
-    // A middle click pastes the selection clipboard.
-    CheckedEdit([&] { QLineEdit::mouseReleaseEvent(a_Event); });
-}
-
-void CNumEdit::focusOutEvent(QFocusEvent* a_Event)
-{
-    QLineEdit::focusOutEvent(a_Event);
-    // A menu opening over the field takes the keyboard only while it is open.
-    if (a_Event->reason() == Qt::PopupFocusReason)
-        return;
     if (text().isEmpty() && m_Min != m_Max)
         setText(FormatValue(m_Min));
     if (text() == QLatin1String("-"))
         setText(FormatValue(TextToValue(text())));
     if (TextToValue(text()) < m_Min)
         setText(FormatValue(m_Min));
-    emit focusLost();
 }

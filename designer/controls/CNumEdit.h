@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "CCheckedLineEdit.h"
 
 // A text box for one whole number in one of the four data modes (0 octal, 1 decimal,
 // 2 hexadecimal, 3 signed decimal) with a lower bound, an upper bound and a fallback
@@ -12,7 +12,7 @@
 // Owners hear of the user's edits through textEdited() and of the focus loss through
 // focusLost(), which comes after the correction, so the value read then is within the
 // bounds (editingFinished() comes before it and may still see the uncorrected text).
-class CNumEdit : public QLineEdit
+class CNumEdit : public CCheckedLineEdit
 {
     Q_OBJECT
 
@@ -41,32 +41,14 @@ public:
     // shows the range message.
     bool CheckText(const QString& a_Text) const;
 
-signals:
-    void focusLost();
-
 protected:
     void keyPressEvent(QKeyEvent* a_Event) override;
-    void inputMethodEvent(QInputMethodEvent* a_Event) override;
-    void dropEvent(QDropEvent* a_Event) override;
-    void contextMenuEvent(QContextMenuEvent* a_Event) override;
-    void mouseReleaseEvent(QMouseEvent* a_Event) override;
-    void focusOutEvent(QFocusEvent* a_Event) override;
+    void CheckEditedText(const EditState& a_Before) override;
+    void CorrectOnFocusLoss() override;
 
 private:
-    struct EditState
-    {
-        QString m_Text;
-        int m_Cursor;
-        int m_SelectionStart;
-        int m_SelectionLength;
-    };
-
     bool IsDroppedKeystroke(const QKeyEvent* a_Event) const;
     bool IsAllowed(const QString& a_Inserted) const;
-    EditState CurrentState() const;
-    void RestoreState(const EditState& a_State);
-    template <typename Edit> void CheckedEdit(Edit&& a_Edit);
-    void CheckEditedText(const EditState& a_Before);
 
     quint32 m_Mode = 1;
     QString m_AllowedChars = QStringLiteral("0123456789");

@@ -2,11 +2,7 @@
 
 #include "EditChange.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
-
-#include <memory>
 
 namespace {
 
@@ -18,7 +14,7 @@ bool IsDigit(QChar a_Char)
 } // namespace
 
 CRegisterEdit::CRegisterEdit(QWidget* a_Parent)
-    : QLineEdit(a_Parent)
+    : CCheckedLineEdit(a_Parent)
 {
 }
 
@@ -58,15 +54,12 @@ bool CRegisterEdit::IsWellFormed(const QString& a_Text) const
     return decimals <= m_MaxDecimals;
 }
 
-template <typename Edit> void CRegisterEdit::CheckedEdit(Edit&& a_Edit)
+void CRegisterEdit::CheckEditedText(const EditState& a_Before)
 {
-    const CCheckedEditSignals heldBack(this);
-    const QString before = text();
-    const int cursor = cursorPosition();
-    a_Edit();
-    if (!InsertedText(before, text()).isEmpty() && !IsWellFormed(text())) {
-        setText(before);
-        setCursorPosition(cursor);
+    // Deleting always passes; what an edit inserts must leave a well-formed entry.
+    if (!InsertedText(a_Before.m_Text, text()).isEmpty() && !IsWellFormed(text())) {
+        setText(a_Before.m_Text);
+        setCursorPosition(a_Before.m_Cursor);
     }
 }
 
@@ -88,35 +81,4 @@ void CRegisterEdit::keyPressEvent(QKeyEvent* a_Event)
         return;
     }
     QLineEdit::keyPressEvent(a_Event);
-}
-
-void CRegisterEdit::inputMethodEvent(QInputMethodEvent* a_Event)
-{
-    CheckedEdit([&] { QLineEdit::inputMethodEvent(a_Event); });
-}
-
-void CRegisterEdit::dropEvent(QDropEvent* a_Event)
-{
-    CheckedEdit([&] { QLineEdit::dropEvent(a_Event); });
-}
-
-void CRegisterEdit::contextMenuEvent(QContextMenuEvent* a_Event)
-{
-    // The standard menu runs modally here, so that what its command does to the text is
-    // checked as one edit.
-    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    CheckedEdit([&] { menu->exec(a_Event->globalPos()); });
-}
-
-void CRegisterEdit::mouseReleaseEvent(QMouseEvent* a_Event)
-{
-    CheckedEdit([&] { QLineEdit::mouseReleaseEvent(a_Event); });
-}
-
-void CRegisterEdit::focusOutEvent(QFocusEvent* a_Event)
-{
-    QLineEdit::focusOutEvent(a_Event);
-    // A menu opening over the field takes the keyboard only while it is open.
-    if (a_Event->reason() != Qt::PopupFocusReason)
-        emit focusLost();
 }

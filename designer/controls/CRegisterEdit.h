@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLineEdit>
+#include "CCheckedLineEdit.h"
 
 // A text box for a signed decimal number with at most a given number of decimals, or,
 // with the digits-only flag, for digits alone. Typed characters are taken one by one
 // by the rules of the caret's place; pasted or dropped text must leave a well-formed
 // entry. Deleting always passes. Owners read the text when the focus leaves (focusLost()).
-class CRegisterEdit : public QLineEdit
+class CRegisterEdit : public CCheckedLineEdit
 {
     Q_OBJECT
 
@@ -20,22 +20,14 @@ public:
     void SetDigitsOnly(bool a_DigitsOnly) { m_DigitsOnly = a_DigitsOnly; }
     bool IsDigitsOnly() const { return m_DigitsOnly; }
 
-signals:
-    void focusLost();
-
 protected:
     void keyPressEvent(QKeyEvent* a_Event) override;
-    void inputMethodEvent(QInputMethodEvent* a_Event) override;
-    void dropEvent(QDropEvent* a_Event) override;
-    void contextMenuEvent(QContextMenuEvent* a_Event) override;
-    void mouseReleaseEvent(QMouseEvent* a_Event) override;
-    void focusOutEvent(QFocusEvent* a_Event) override;
+    void CheckEditedText(const EditState& a_Before) override;
 
 private:
     // Whether the character may be typed at the caret into m_Text.
     bool AcceptsChar(QChar a_Char, int a_Caret) const;
     bool IsWellFormed(const QString& a_Text) const;
-    template <typename Edit> void CheckedEdit(Edit&& a_Edit);
 
     int m_MaxDecimals = 10;
     QString m_Text = QStringLiteral("0");  // the text as it stood before the keystroke

@@ -60,14 +60,21 @@ CDownloadSequence::Result CDownloadSequence::DownloadProject()
     return Result::Succeeded;
 }
 
+bool CDownloadSequence::OpenAndIdentify(CDownloadProtocol& a_Protocol, DeviceInfo& a_Info)
+{
+    if (!a_Protocol.Open(m_Settings))
+        return Fail(LoaderMsg::CommStartFailed);
+    if (!a_Protocol.GetDeviceInfo(a_Info))
+        return Fail(LoaderMsg::DeviceInfoFailed);
+    return true;
+}
+
 bool CDownloadSequence::RunDownload()
 {
     CDownloadProtocol protocol(m_Sleeper, m_Factory);
-    if (!protocol.Open(m_Settings))
-        return Fail(LoaderMsg::CommStartFailed);
     DeviceInfo info;
-    if (!protocol.GetDeviceInfo(info))
-        return Fail(LoaderMsg::DeviceInfoFailed);
+    if (!OpenAndIdentify(protocol, info))
+        return false;
     int modelClass = ModelClassOf(info.m_Model);
     if (!modelClass)
         return Fail(LoaderMsg::UnknownModel);
@@ -155,11 +162,9 @@ bool CDownloadSequence::CheckCapacity(CPackageReader& a_Reader, int a_ModelClass
 bool CDownloadSequence::UpdateFirmware()
 {
     CDownloadProtocol protocol(m_Sleeper, m_Factory);
-    if (!protocol.Open(m_Settings))
-        return Fail(LoaderMsg::CommStartFailed);
     DeviceInfo info;
-    if (!protocol.GetDeviceInfo(info))
-        return Fail(LoaderMsg::DeviceInfoFailed);
+    if (!OpenAndIdentify(protocol, info))
+        return false;
     if (info.m_Mode == DeviceInfo::ModeApplication) {
         if (!protocol.EnterBootMode())
             return Fail(LoaderMsg::BootModeFailed);

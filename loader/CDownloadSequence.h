@@ -32,6 +32,8 @@ public:
     Result DownloadProject();
 
 private:
+    // Opens the port and asks the panel for its mode, model and firmware version.
+    bool OpenAndIdentify(CDownloadProtocol& a_Protocol, DeviceInfo& a_Info);
     bool RunDownload();
     bool CheckPackage(const DeviceInfo& a_Info, int a_ModelClass, int a_BlockSize, bool& a_UpdateFirmware);
     bool CheckCapacity(CPackageReader& a_Reader, int a_ModelClass);

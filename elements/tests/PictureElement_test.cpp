@@ -1,3 +1,4 @@
+#include "ArchiveBytes.h"
 #include "BmpFixture.h"
 #include "CArchive.h"
 #include "CHMIFrame.h"
@@ -147,21 +148,14 @@ TEST_F(PictureElementTest, ProjectFileKeepsPictureAndDropsUnusedOnes)
 // The clipboard form: an element record written and read outside a project file.
 QByteArray Copy(CGraphElement& a_Element)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.WriteObject(&a_Element);
-    ar.Close();
-    return buffer.data();
+    return StoreArchive([&](CArchive& ar) { ar.WriteObject(&a_Element); });
 }
 
 std::unique_ptr<CGraphElement> Paste(const QByteArray& a_Bytes)
 {
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    return ar.ReadNew<CGraphElement>();
+    std::unique_ptr<CGraphElement> element;
+    LoadArchive(a_Bytes, [&](CArchive& ar) { element = ar.ReadNew<CGraphElement>(); });
+    return element;
 }
 
 TEST_F(PictureElementTest, ClipboardCarriesThePictureIntoAnotherProject)

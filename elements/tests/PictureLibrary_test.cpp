@@ -1,3 +1,4 @@
+#include "ArchiveBytes.h"
 #include "BmpFixture.h"
 #include "CArchive.h"
 #include "CByteArray.h"
@@ -6,7 +7,6 @@
 #include "ModelClasses.h"
 #include "PictureLibrary.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -27,21 +27,12 @@ QByteArray Picture(qint32 a_Width, qint32 a_Height, char a_Byte = '\0')
 
 QByteArray Store(CSingleColorBitmapLib& a_Lib)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    a_Lib.Serialize(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreArchive([&](CArchive& ar) { a_Lib.Serialize(ar); });
 }
 
 void Load(const QByteArray& a_Bytes, CSingleColorBitmapLib& a_Lib)
 {
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    a_Lib.Serialize(ar);
+    LoadArchive(a_Bytes, [&](CArchive& ar) { a_Lib.Serialize(ar); });
 }
 
 QList<quint32> Ids(const CSingleColorBitmapLib& a_Lib)

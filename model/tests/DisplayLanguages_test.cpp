@@ -1,9 +1,9 @@
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 #include "CLangDefine.h"
 #include "LocaleUtils.h"
 #include "ModelClasses.h"
 
-#include <QBuffer>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -26,21 +26,12 @@ private:
 
 QByteArray Store(CLangDefine& a_Langs)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    a_Langs.Serialize(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreArchive([&](CArchive& ar) { a_Langs.Serialize(ar); });
 }
 
 void Load(const QByteArray& a_Bytes, CLangDefine& a_Langs)
 {
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    a_Langs.Serialize(ar);
+    LoadArchive(a_Bytes, [&](CArchive& ar) { a_Langs.Serialize(ar); });
 }
 
 TEST(DisplayLanguages, NewListHoldsTheSystemLanguageWithItsDefaultFont)

@@ -1,10 +1,10 @@
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 #include "CBitSet.h"
 #include "CJumpFrame.h"
 #include "CTextItem.h"
 #include "CWordSet.h"
 
-#include <QBuffer>
 
 #include <memory>
 
@@ -16,21 +16,12 @@ namespace {
 
 QByteArray Store(CObject& a_Record)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    a_Record.Serialize(ar);
-    ar.Close();
-    return buffer.data();
+    return StoreArchive([&](CArchive& ar) { a_Record.Serialize(ar); });
 }
 
 void Load(const QByteArray& a_Bytes, CObject& a_Record)
 {
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    a_Record.Serialize(ar);
+    LoadArchive(a_Bytes, [&](CArchive& ar) { a_Record.Serialize(ar); });
 }
 
 QByteArray Hex(const char* a_Text)

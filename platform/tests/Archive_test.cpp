@@ -30,7 +30,7 @@ CArchiveException::Cause LoadFailure(const QByteArray& a_Bytes,
                                       const std::function<void(CArchive&)>& a_Read)
 {
     try {
-        LoadBytes(a_Bytes, a_Read);
+        LoadArchive(a_Bytes, a_Read);
     } catch (const CArchiveException& e) {
         return e.m_cause;
     }
@@ -39,13 +39,13 @@ CArchiveException::Cause LoadFailure(const QByteArray& a_Bytes,
 
 TEST_F(ArchiveTest, NumbersAreLittleEndian)
 {
-    const QByteArray bytes = StoreBytes([](CArchive& ar) {
+    const QByteArray bytes = StoreArchive([](CArchive& ar) {
         ar << BYTE(0x12) << WORD(0x3456) << DWORD(0x789ABCDE) << LONG(-2) << std::int16_t(-3)
            << 1.5 << 0.25f;
     });
     EXPECT_EQ(bytes, Hex("12 5634 debc9a78 feffffff fdff 000000000000f83f 0000803e"));
 
-    LoadBytes(bytes, [](CArchive& ar) {
+    LoadArchive(bytes, [](CArchive& ar) {
         BYTE b; WORD w; DWORD d; LONG l; std::int16_t s; double x; float f;
         ar >> b >> w >> d >> l >> s >> x >> f;
         EXPECT_EQ(b, 0x12); EXPECT_EQ(w, 0x3456); EXPECT_EQ(d, 0x789ABCDEu);
@@ -69,8 +69,8 @@ TEST_F(ArchiveTest, StringLengthPrefixes)
         SCOPED_TRACE(c.length);
         const QString text = Repeat(c.length);
         const QByteArray expected = Hex(c.head) + RepeatUtf16(c.length);
-        EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar << text; }), expected);
-        LoadBytes(expected, [&](CArchive& ar) {
+        EXPECT_EQ(StoreArchive([&](CArchive& ar) { ar << text; }), expected);
+        LoadArchive(expected, [&](CArchive& ar) {
             QString read;
             ar >> read;
             EXPECT_EQ(read, text);
@@ -82,7 +82,7 @@ TEST_F(ArchiveTest, StringLengthPrefixes)
 TEST_F(ArchiveTest, StringCharactersAreUtf16LittleEndian)
 {
     const QString text = QStringLiteral("画面A");
-    EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar << text; }), Hex("fffeff 03 3b75 6297 4100"));
+    EXPECT_EQ(StoreArchive([&](CArchive& ar) { ar << text; }), Hex("fffeff 03 3b75 6297 4100"));
 }
 
 TEST_F(ArchiveTest, ReadsAnsiStrings)
@@ -96,7 +96,7 @@ TEST_F(ArchiveTest, ReadsAnsiStrings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);
-        LoadBytes(Hex(c.bytes), [&](CArchive& ar) { EXPECT_EQ(ar.ReadString(), c.text); });
+        LoadArchive(Hex(c.bytes), [&](CArchive& ar) { EXPECT_EQ(ar.ReadString(), c.text); });
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(ArchiveTest, ReadsChineseAnsiStringsInTheChineseCodePage)
 {
     if (!QStringDecoder("GB18030").isValid())
         GTEST_SKIP() << "no GB18030 codec in this Qt";
-    LoadBytes(Hex("02 d6d0"), [](CArchive& ar) { EXPECT_EQ(ar.ReadString(), QStringLiteral("中")); });
+    LoadArchive(Hex("02 d6d0"), [](CArchive& ar) { EXPECT_EQ(ar.ReadString(), QStringLiteral("中")); });
 }
 
 TEST_F(ArchiveTest, CountsUseAWordBelow0xFFFF)
@@ -119,8 +119,8 @@ TEST_F(ArchiveTest, CountsUseAWordBelow0xFFFF)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.count);
-        EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar.WriteCount(c.count); }), Hex(c.bytes));
-        LoadBytes(Hex(c.bytes), [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), c.count); });
+        EXPECT_EQ(StoreArchive([&](CArchive& ar) { ar.WriteCount(c.count); }), Hex(c.bytes));
+        LoadArchive(Hex(c.bytes), [&](CArchive& ar) { EXPECT_EQ(ar.ReadCount(), c.count); });
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(ArchiveTest, ObjectRecordsClassReferencesAndBackReferences)
 {
     CTestItem first(7);
     CTestItem second(9);
-    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+    const QByteArray bytes = StoreArchive([&](CArchive& ar) {
         ar.WriteObject(&first);
         ar.WriteObject(&first);
         ar.WriteObject(&second);
@@ -144,7 +144,7 @@ TEST_F(ArchiveTest, ObjectRecordsClassReferencesAndBackReferences)
     });
     EXPECT_EQ(bytes, Hex(kTwoItemsAndReferences));
 
-    LoadBytes(bytes, [](CArchive& ar) {
+    LoadArchive(bytes, [](CArchive& ar) {
         std::unique_ptr<CObject> a(ar.ReadObject(RUNTIME_CLASS(CTestItem)));
         EXPECT_EQ(ar.ReadObject(RUNTIME_CLASS(CTestItem)), a.get());
         std::unique_ptr<CTestItem> b = ar.ReadNew<CTestItem>();
@@ -165,7 +165,7 @@ TEST_F(ArchiveTest, IndexesFrom0x7FFFUseTheBigForm)
         others.push_back(std::make_unique<CTestOther>());
     CTestItem item(5);
     CTestItem item2(6);
-    const QByteArray bytes = StoreBytes([&](CArchive& ar) {
+    const QByteArray bytes = StoreArchive([&](CArchive& ar) {
         for (const auto& other : others)
             ar.WriteObject(other.get());
         ar.WriteObject(others.back().get());
@@ -180,7 +180,7 @@ TEST_F(ArchiveTest, IndexesFrom0x7FFFUseTheBigForm)
                                 "ff7f 01800000");                             // object 0x8001
     EXPECT_EQ(bytes, head + tail);
 
-    LoadBytes(bytes, [&](CArchive& ar) {
+    LoadArchive(bytes, [&](CArchive& ar) {
         std::vector<std::unique_ptr<CObject>> read;
         for (int i = 0; i < 0x7FFE; ++i)
             read.emplace_back(ar.ReadObject(nullptr));
@@ -236,14 +236,14 @@ TEST_F(ArchiveTest, RefusesBadRecords)
 TEST_F(ArchiveTest, ModeIsEnforced)
 {
     EXPECT_EQ(LoadFailure(QByteArray(), [](CArchive& ar) { ar << BYTE(1); }), CArchiveException::readOnly);
-    EXPECT_THROW(StoreBytes([](CArchive& ar) { BYTE b; ar >> b; }), CArchiveException);
+    EXPECT_THROW(StoreArchive([](CArchive& ar) { BYTE b; ar >> b; }), CArchiveException);
 }
 
 TEST_F(ArchiveTest, AClassThatCannotBeStoredIsRefused)
 {
     class CPlain : public CObject {};
     CPlain plain;
-    EXPECT_THROW(StoreBytes([&](CArchive& ar) { ar.WriteObject(&plain); }), CArchiveException);
+    EXPECT_THROW(StoreArchive([&](CArchive& ar) { ar.WriteObject(&plain); }), CArchiveException);
 }
 
 TEST_F(ArchiveTest, AFullDeviceFailsTheWrite)

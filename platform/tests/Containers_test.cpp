@@ -70,12 +70,12 @@ TEST_F(ContainersTest, OwnedListRoundTripAndRefusals)
     CTypedObList<CTestItem> list;
     list.AddTail(new CTestItem(7));
     list.AddTail(new CTestItem(9));
-    const QByteArray bytes = StoreBytes([&](CArchive& ar) { list.Serialize(ar); });
+    const QByteArray bytes = StoreArchive([&](CArchive& ar) { list.Serialize(ar); });
     EXPECT_EQ(bytes, Hex("0200 ffff 0300 0900 4354657374497465 6d 07000000 0180 09000000"));
 
     CTypedObList<CTestItem> read;
     read.AddTail(new CTestItem(1)); // replaced by what is read
-    LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    LoadArchive(bytes, [&](CArchive& ar) { read.Serialize(ar); });
     ASSERT_EQ(read.GetCount(), 2);
     EXPECT_EQ(read.GetAt(0)->m_Value, 7u);
     EXPECT_EQ(read.GetAt(1)->m_Value, 9u);
@@ -89,7 +89,7 @@ TEST_F(ContainersTest, OwnedListRoundTripAndRefusals)
     for (const char* bytes : refused) {
         SCOPED_TRACE(bytes);
         CTypedObList<CTestItem> target;
-        EXPECT_THROW(LoadBytes(Hex(bytes), [&](CArchive& ar) { target.Serialize(ar); }),
+        EXPECT_THROW(LoadArchive(Hex(bytes), [&](CArchive& ar) { target.Serialize(ar); }),
                      CArchiveException);
     }
 }
@@ -113,12 +113,12 @@ TEST_F(ContainersTest, ByteArrayGrowsWithZerosAndSerializes)
     bytes.Add(0xAB);
     bytes.SetSize(3);
     EXPECT_EQ(bytes.Bytes(), Hex("ab0000"));
-    const QByteArray stored = StoreBytes([&](CArchive& ar) { bytes.Serialize(ar); });
+    const QByteArray stored = StoreArchive([&](CArchive& ar) { bytes.Serialize(ar); });
     EXPECT_EQ(stored, Hex("0300 ab0000"));
     CByteArray read;
-    LoadBytes(stored, [&](CArchive& ar) { read.Serialize(ar); });
+    LoadArchive(stored, [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read, bytes);
-    EXPECT_THROW(LoadBytes(Hex("0500 ab"), [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
+    EXPECT_THROW(LoadArchive(Hex("0500 ab"), [&](CArchive& ar) { read.Serialize(ar); }), CArchiveException);
 }
 
 TEST_F(ContainersTest, WordMapKeepsKeysInOrder)

@@ -1,5 +1,6 @@
 #include "ImageTestProject.h"
 
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 #include "CImageBuilder.h"
 #include "CLedGE.h"
@@ -9,7 +10,6 @@
 #include "ElementClasses.h"
 #include "ModelClasses.h"
 
-#include <QBuffer>
 #include <QtEndian>
 
 void RegisterImageTestClasses()
@@ -65,21 +65,14 @@ void CImageTestProject::Reopen()
 
 QByteArray ProjectFileOf(CWX700Project& a_Project)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    ar.WriteObject(&a_Project);
-    ar.Close();
-    return buffer.data();
+    return StoreArchive([&](CArchive& ar) { ar.WriteObject(&a_Project); });
 }
 
 std::unique_ptr<CWX700Project> ProjectFromFile(const QByteArray& a_Bytes)
 {
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    return ar.ReadNew<CWX700Project>();
+    std::unique_ptr<CWX700Project> project;
+    LoadArchive(a_Bytes, [&](CArchive& ar) { project = ar.ReadNew<CWX700Project>(); });
+    return project;
 }
 
 quint8 ImageU8(const QByteArray& a_Image, quint32 a_Offset)

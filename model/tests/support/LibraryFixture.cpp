@@ -1,8 +1,5 @@
 #include "LibraryFixture.h"
 
-#include "CArchive.h"
-
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,23 +39,3 @@ QByteArray RegAddrXml(int a_Id, const QString& a_Name, const QString& a_Width, c
         + "</Mask></REG_ADDR>\n";
 }
 
-QByteArray StoreArchive(const std::function<void(CArchive&)>& a_Write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        a_Write(ar);
-        ar.Close();
-    }
-    return buffer.data();
-}
-
-void LoadArchive(const QByteArray& a_Bytes, const std::function<void(CArchive&)>& a_Read)
-{
-    QBuffer buffer;
-    buffer.setData(a_Bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    a_Read(ar);
-}

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "ArchiveBytes.h"
 #include "MessageSink.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-
-#include <functional>
-
-class CArchive;
 
 // A program folder of its own for library tests: files are written below it
 // by relative path, and every message shown meanwhile is recorded.
@@ -42,6 +39,3 @@ QByteArray ProtocolXml(int a_Id, const QString& a_Name, const QByteArray& a_Regi
 QByteArray RegAddrXml(int a_Id, const QString& a_Name, const QString& a_Width, const QByteArray& a_Mask,
                       const QByteArray& a_Attributes = {}, int a_Min = 0, int a_Max = 100);
 
-// The bytes written by a storing archive, and a loading archive over bytes.
-QByteArray StoreArchive(const std::function<void(CArchive&)>& a_Write);
-void LoadArchive(const QByteArray& a_Bytes, const std::function<void(CArchive&)>& a_Read);

@@ -1,17 +1,9 @@
 #pragma once
 
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 
-#include <QBuffer>
 #include <QByteArray>
-
-#include <functional>
-
-// Bytes written by a storing archive.
-QByteArray StoreBytes(const std::function<void(CArchive&)>& a_Write);
-
-// Runs a_Read on a loading archive over a_Bytes.
-void LoadBytes(const QByteArray& a_Bytes, const std::function<void(CArchive&)>& a_Read);
 
 // Bytes from hex text; spaces are ignored.
 QByteArray Hex(const char* a_Text);

@@ -3,6 +3,7 @@
 // what the panel shows.
 #include "AppDir.h"
 #include "CByteArray.h"
+#include "CDynamicText.h"
 #include "CHMIFrame.h"
 #include "CImageBuilder.h"
 #include "CLedGE.h"
@@ -178,6 +179,45 @@ TEST(DesignerImage, LampTextAndPictureScreen)
             EXPECT_LT(i % 97, 14u) << "outside the lamp at " << i;
         }
     }
+}
+
+// States 1 "ON" (value 1), 2 "STOPPED" (2) and 3 "?" (-1) on LW a_Word, in
+// the 8-dot font: 42 dots wide.
+CDynamicText* DotStates(quint32 a_Word, quint32 a_Align)
+{
+    auto* text = new CDynamicText;
+    text->m_Addr.m_WordAddr = a_Word;
+    const struct { const char* value; const char* text; quint32 mode; } states[] = {
+        {"1", "ON", 1}, {"2", "STOPPED", 1}, {"-1", "?", 3}};
+    int number = 1;
+    for (const auto& s : states) {
+        CTextItem& item = text->GetState(number++);
+        item.SetDataMode(s.mode);
+        item.SetValueText(QString::fromLatin1(s.value));
+        item.SetDisplayText(QString::fromLatin1(s.text));
+    }
+    text->SetAlign(a_Align);
+    text->SetFontSize(0);
+    return text;
+}
+
+TEST(DesignerImage, DynamicTextStatesAlignedAndInverted)
+{
+    DesignerProject project;
+    CHMIFrame& frame = project.AddFrame(1, 1, 1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignLeft), 1, 1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignRight), 1, 10).SetReverse(1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignCentre), 1, 19);
+
+    Panel run(project.Compile());
+    ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);
+    std::string seen;
+    for (int16_t value : {1, 2, -1, 3}) {
+        run.runtime.Registers().SetWord(40, value);
+        run.runtime.Step();
+        seen += "LW40 = " + std::to_string(value) + "\n" + LcdArt(run.runtime.Lcd(), 45, 28);
+    }
+    EXPECT_EQ(seen, Golden("dynamic_text_states.txt"));
 }
 
 TEST(DesignerImage, StartScreenAndScreenKeys)

@@ -1,3 +1,4 @@
+#include "ArchiveBytes.h"
 #include "CArchive.h"
 #include "CDynamicText.h"
 #include "CHMIFrame.h"
@@ -7,7 +8,6 @@
 #include "ImageWalker.h"
 #include "MessageSink.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 
@@ -289,17 +289,6 @@ TEST(DynamicText, ProjectFileAndClonesKeepEverything)
     EXPECT_EQ(read->GetName(), QStringLiteral("DT0"));
 }
 
-// The archive bytes of a record written by a_Write.
-QByteArray Archived(const std::function<void(CArchive&)>& a_Write)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    CArchive ar(&buffer, CArchive::store);
-    a_Write(ar);
-    ar.Close();
-    return buffer.data();
-}
-
 void WriteBase(CArchive& ar)
 {
     CGraphElement base;
@@ -313,30 +302,28 @@ TEST(DynamicText, StatesAreFiledInGroupsOfSixteenFromTheTopDown)
     CDynamicText text;
     for (int n = 1; n <= CDynamicText::kStateCount; ++n)
         text.GetState(n).SetDisplayText(QString::number(n));
-    QBuffer buffer;
-    buffer.setData(Archived([&](CArchive& ar) { text.Serialize(ar); }));
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    CGraphElement base;
-    base.Serialize(ar);
-    DWORD version = 0, size = 0, reserved = 0, align = 0, builtin = 0;
-    QString font;
-    ar >> version >> size >> reserved >> font >> align >> builtin;
-    EXPECT_EQ(version, 3u);
     QStringList order;
-    for (int i = 0; i < CDynamicText::kStateCount; ++i) {
-        CTextItem item;
-        item.Serialize(ar);
-        order.append(item.GetDisplayText());
-    }
+    LoadArchive(StoreArchive([&](CArchive& ar) { text.Serialize(ar); }), [&](CArchive& ar) {
+        CGraphElement base;
+        base.Serialize(ar);
+        DWORD version = 0, size = 0, reserved = 0, align = 0, builtin = 0;
+        QString font;
+        ar >> version >> size >> reserved >> font >> align >> builtin;
+        EXPECT_EQ(version, 3u);
+        for (int i = 0; i < CDynamicText::kStateCount; ++i) {
+            CTextItem item;
+            item.Serialize(ar);
+            order.append(item.GetDisplayText());
+        }
+        CAddr addr;
+        addr.Serialize(ar);
+    });
+    ASSERT_EQ(order.size(), CDynamicText::kStateCount);
     EXPECT_EQ(order.mid(0, 3), (QStringList{"15", "14", "13"}));
     EXPECT_EQ(order.at(14), QStringLiteral("1"));
     EXPECT_EQ(order.mid(15, 2), (QStringList{"31", "30"}));
     EXPECT_EQ(order.at(30), QStringLiteral("16"));
     EXPECT_EQ(order.mid(order.size() - 3), (QStringList{"241", "240", "256"}));
-    CAddr addr;
-    addr.Serialize(ar);
-    EXPECT_EQ(buffer.bytesAvailable(), 0);
 }
 
 TEST(DynamicText, OlderRecordsReadWithTheirDefaults)
@@ -346,8 +333,7 @@ TEST(DynamicText, OlderRecordsReadWithTheirDefaults)
     const QString song = QStringLiteral("\u5b8b\u4f53");
     for (const Case& c : cases) {
         CImageTestProject project;
-        QBuffer buffer;
-        buffer.setData(Archived([&](CArchive& ar) {
+        const QByteArray bytes = StoreArchive([&](CArchive& ar) {
             WriteBase(ar);
             ar << c.version << DWORD(1) << DWORD(4) << song;
             if (c.version >= 2)
@@ -356,29 +342,33 @@ TEST(DynamicText, OlderRecordsReadWithTheirDefaults)
                 ar << DWORD(1);
             for (int i = 0; i < CDynamicText::kStateCount; ++i) {
                 CTextItem item;
-                item.SetValueText(i == 14 ? QStringLiteral("3") : QString());  // filed first: state 15
-                item.SetDisplayText(i == 14 ? QStringLiteral("three") : QString());
+                item.SetValueText(i == 0 ? QStringLiteral("3") : QString());  // filed first: state 15
+                item.SetDisplayText(i == 0 ? QStringLiteral("three") : QString());
                 item.Serialize(ar);
             }
             CAddr addr;
             addr.Init(CAddr::Word, 1);
             addr.m_WordAddr = 12;
             addr.Serialize(ar);
-        }));
-        buffer.open(QIODevice::ReadOnly);
-        CArchive ar(&buffer, CArchive::load);
+            ar << DWORD(0x5A5A5A5A);  // what follows the record stays unread
+        });
         CDynamicText old;
         old.m_Align = 1;
         old.m_UseBuiltin = 1;
-        old.Serialize(ar);
+        DWORD next = 0;
+        LoadArchive(bytes, [&](CArchive& ar) {
+            old.Serialize(ar);
+            ar >> next;
+        });
+        EXPECT_EQ(next, 0x5A5A5A5Au) << c.version;
         EXPECT_EQ(old.GetAlign(), c.align) << c.version;
         EXPECT_EQ(old.GetUseBuiltinFont(), c.builtin) << c.version;
         EXPECT_EQ(old.GetFontSize(), 1u) << c.version;
         EXPECT_EQ(old.m_Reserved, 4u) << c.version;
         EXPECT_EQ(old.GetFontName(), song) << c.version;
-        EXPECT_EQ(old.GetState(1).GetDisplayText(), QStringLiteral("three")) << c.version;
+        EXPECT_EQ(old.GetState(15).GetDisplayText(), QStringLiteral("three")) << c.version;
+        EXPECT_EQ(old.GetState(15).GetValueText(), QStringLiteral("3")) << c.version;
         EXPECT_EQ(old.m_Addr.m_WordAddr, 12u) << c.version;
-        EXPECT_EQ(buffer.bytesAvailable(), 0) << c.version;
     }
 }
 

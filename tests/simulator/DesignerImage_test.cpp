@@ -16,6 +16,9 @@
 #include "RtHost.h"
 #include "RtRuntime.h"
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -218,6 +221,55 @@ TEST(DesignerImage, DynamicTextStatesAlignedAndInverted)
         seen += "LW40 = " + std::to_string(value) + "\n" + LcdArt(run.runtime.Lcd(), 45, 28);
     }
     EXPECT_EQ(seen, Golden("dynamic_text_states.txt"));
+}
+
+// What the designer draws for the frame's elements, one sample per dot of
+// its 2 x 2 pixels, as LCD art.
+std::string CanvasArt(CHMIFrame& a_Frame, int a_Width, int a_Height)
+{
+    QImage canvas(2 * a_Width, 2 * a_Height, QImage::Format_RGB32);
+    canvas.fill(QColor(0x54, 0xBC, 0x0D));
+    QPainter painter(&canvas);
+    const int labels = g_ShowElementLabels;
+    g_ShowElementLabels = 0;
+    for (CGraphElement* element : a_Frame.GetElementList())
+        element->Draw(painter);
+    g_ShowElementLabels = labels;
+    painter.end();
+    std::string art;
+    for (int y = 0; y < a_Height; ++y) {
+        for (int x = 0; x < a_Width; ++x)
+            art += canvas.pixel(2 * x, 2 * y) == qRgb(0x20, 0x20, 0x20) ? '#' : '.';
+        art += '\n';
+    }
+    return art;
+}
+
+TEST(DesignerImage, DynamicTextsOnTheCanvasAreWhatThePanelShows)
+{
+    DesignerProject project;
+    CHMIFrame& frame = project.AddFrame(1, 1, 1);
+    int top = 0;
+    for (quint32 reverse : {0u, 1u})
+        for (quint32 align : {CDynamicText::AlignLeft, CDynamicText::AlignRight, CDynamicText::AlignCentre}) {
+            CDynamicText& text = project.Add(frame, DotStates(40, align), 3, top);
+            text.SetReverse(reverse);
+            top += 10;
+        }
+    // and in the Song face at 16 dots, right-aligned and centred
+    const int songTops[] = {0, 20};
+    const quint32 songAligns[] = {CDynamicText::AlignRight, CDynamicText::AlignCentre};
+    for (int i = 0; i < 2; ++i) {
+        CDynamicText& text = project.Add(frame, DotStates(40, songAligns[i]), 70, songTops[i]);
+        text.SetFontName(QStringLiteral("\u5b8b\u4f53"));
+        text.SetFontSize(2);
+        text.GetState(1).SetDisplayText(QStringLiteral("\u8fd0\u884c"));
+    }
+    Panel run(project.Compile());
+    ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);
+    run.runtime.Registers().SetWord(40, 1);  // state 1, the one the designer shows
+    run.runtime.Step();
+    EXPECT_EQ(LcdArt(run.runtime.Lcd(), 192, 60), CanvasArt(frame, 192, 60));
 }
 
 TEST(DesignerImage, StartScreenAndScreenKeys)

@@ -256,7 +256,7 @@ TEST(DesignerImage, DynamicTextsOnTheCanvasAreWhatThePanelShows)
             text.SetReverse(reverse);
             top += 10;
         }
-    // and in the Song face at 16 dots, right-aligned and centred
+    // and in the Song face at 16 dots, right-aligned and centred, reversed
     const int songTops[] = {0, 20};
     const quint32 songAligns[] = {CDynamicText::AlignRight, CDynamicText::AlignCentre};
     for (int i = 0; i < 2; ++i) {
@@ -264,6 +264,7 @@ TEST(DesignerImage, DynamicTextsOnTheCanvasAreWhatThePanelShows)
         text.SetFontName(QStringLiteral("\u5b8b\u4f53"));
         text.SetFontSize(2);
         text.GetState(1).SetDisplayText(QStringLiteral("\u8fd0\u884c"));
+        text.SetReverse(quint32(i));
     }
     Panel run(project.Compile());
     ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);

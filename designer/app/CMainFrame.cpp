@@ -158,8 +158,7 @@ void CMainFrame::CreateToolBars()
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setIconSize(a_ButtonSize);
-        // Buttons as tight as the original's, so the 29 main buttons fit the
-        // fixed window width.
+        // Tight buttons, so the 29 main buttons fit the fixed window width.
         bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }"));
         QList<UINT> buttons = a_Layout;
         buttons.removeAll(0);

@@ -2,13 +2,13 @@
 
 #include "ByteBuffer.h"
 #include "CArchive.h"
+#include "ElementRecordHead.h"
 #include "ImageResources.h"
 #include "MessageSink.h"
 #include "ProjectLangFont.h"
 #include "TextUtils.h"
 
 #include <QStringList>
-#include <QtEndian>
 
 #include <algorithm>
 
@@ -19,18 +19,9 @@ namespace {
 constexpr DWORD kVersion = 3;
 constexpr DWORD kFirstVersionWithAlign = 2;
 constexpr DWORD kFirstVersionWithBuiltinFlag = 3;
-constexpr quint16 kCyclicAddressMode = 1;
-constexpr quint32 kTextListMask = 4;
 constexpr quint8 kReverseFlag = 0x10;
 constexpr int kAlignShift = 5;
 enum : quint8 { ImageAlignLeft = 0, ImageAlignCentre = 1, ImageAlignRight = 2 };
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 // The order in which the project file holds the states: in groups of sixteen
 // by number / 16, each group from its highest number down (15 to 1, 31 to
@@ -268,22 +259,14 @@ void CDynamicText::Compile(CByteArray& a_Image)
                         .arg(m_Name).arg(kMaxCompiledStates).arg(numbers.join(QStringLiteral(", "))));
     }
     RecalcSize();
-    CompileRect(a_Image);
-    AppendU8(a_Image, 1);  // one address
-    AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, kCyclicAddressMode);
-    m_Addr.Compile(a_Image);
-    AppendLE<quint32>(a_Image, kTextListMask);
-    const auto listSlot = quint32(a_Image.GetSize());
-    AppendLE<quint32>(a_Image, 0);
-
-    AppendU8(a_Image, 1);  // attribute word: one 4-byte unit
+    const quint32 listSlot = AppendElementRecordHead(a_Image, *this, {&m_Addr}, kAddrModeCyclic, kTextListBit).first();
+    AppendU8(a_Image, kAttributeWordUnits);
     AppendU8(a_Image, AttributeFlags());
-    AppendLE<quint16>(a_Image, 0);
+    AppendU16LE(a_Image, 0);
 
-    AppendLE<quint16>(a_Image, quint16(m_ValueMap.size()));
+    AppendU16LE(a_Image, quint16(m_ValueMap.size()));
     for (const auto& entry : m_ValueMap)
-        AppendLE<quint16>(a_Image, quint16(entry.first));
+        AppendU16LE(a_Image, quint16(entry.first));
 
     PatchOffset(a_Image, listSlot, CompileTexts(a_Image));
 }

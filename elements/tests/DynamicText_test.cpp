@@ -6,6 +6,7 @@
 #include "DotFont.h"
 #include "ImageTestProject.h"
 #include "ImageWalker.h"
+#include "CRecordingMessageSink.h"
 #include "MessageSink.h"
 
 #include <QImage>

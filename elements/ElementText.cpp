@@ -33,6 +33,8 @@ int ElementTextFont::TextWidth(const QString& a_Text) const
 {
     if (builtin)
         return DotFontWidth(DotFontIndex(pixelHeight)) * int(a_Text.size());
+    if (a_Text.isEmpty())
+        return 0;  // most of a dynamic text's 256 states
     if (!FindPointSizeForHeight(font, faceName, pixelHeight))
         return 0;
     return GetTextExtentInFont(font, a_Text).width();

@@ -56,7 +56,10 @@ public:
     int SaveTo(const QString& a_Path, int a_Final);
     int OnSaveDocument(const QString& a_Path);
     int OnOpenDocument(const QString& a_Path);
-    void OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath);
+    // Copies the template to the new path and opens the copy in place of the
+    // current project. 1 when the copy is open; 0 when the user kept the
+    // current project (cancelled its save question) or the copy failed.
+    int OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath);
     // 1 when the project may be closed (saved, unchanged, or the user said
     // so), 0 to cancel.
     int SaveModified();
@@ -69,9 +72,10 @@ public:
 
     void Serialize(CArchive& ar);
 
-    // Closes the current project the way the main window does; the designer
-    // binds it. Unbound, OpenTemplateCopy resets the document itself.
-    static std::function<void()> s_CloseProject;
+    // Closes the current project the way the main window does and answers
+    // false when the user cancelled; the designer binds it. Unbound,
+    // OpenTemplateCopy resets the document itself.
+    static std::function<bool()> s_CloseProject;
 
 private:
     void DeleteProject();

@@ -4,14 +4,18 @@
 #include "CArchive.h"
 #include "CHMIFrame.h"
 #include "CWX700Project.h"
+#include "ClipboardFormat.h"
 #include "MessageSink.h"
 #include "OldProjectImport.h"
 #include "PathUtils.h"
 #include "StringTable.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -43,6 +47,18 @@ bool CompareFiles(const QString& a_PathA, const QString& a_PathB)
 QString FileNamePart(const QString& a_Path)
 {
     return a_Path.mid(a_Path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Copied elements do not outlive their project: the clipboard is emptied when
+// it carries them. Without a graphical application there is no clipboard.
+void ReleaseClipboardElements()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data && data->hasFormat(QLatin1String(kGraphElementMimeType)))
+        clipboard->clear();
 }
 
 } // namespace
@@ -132,6 +148,7 @@ void CWX700Doc::ResetProject()
     DeleteProject();
     g_CurrentProject = nullptr;
     g_OldProjectImported = 0;
+    ReleaseClipboardElements();
     m_bModified = false;
     UpdateTitle();
 }

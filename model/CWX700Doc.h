@@ -46,8 +46,9 @@ public:
     // The topmost element of the current frame under the point (in dots).
     CGraphElement* ElementAt(const QPoint& a_Point) const;
 
-    // Deletes the project; clears the current frame, the modified flag and the
-    // process-wide references to the project.
+    // Deletes the project; clears the current frame, the modified flag, the
+    // process-wide references to the project and the designer's elements on
+    // the clipboard.
     void ResetProject();
 
     // Writes the project file. The file is written beside the old one and

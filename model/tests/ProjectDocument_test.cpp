@@ -49,6 +49,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A template project of one frame, number 5; its path.
+    QString WriteTemplate() const
+    {
+        CWX700Doc writer;
+        writer.SetProject(ProjectWithFrames({5}));
+        const QString path = Path(QStringLiteral("model.RVX"));
+        EXPECT_EQ(writer.OnSaveDocument(path), 1);
+        return path;
+    }
+
     QTemporaryDir m_Dir;
     CRecordingMessageSink m_Sink;
     CScopedMessageSink m_Bound{&m_Sink};
@@ -250,10 +260,7 @@ TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenThereIsSomethingToLose)
 
 TEST_F(DocumentTest, TemplateCopyIsWrittenAndOpened)
 {
-    CWX700Doc writer;
-    writer.SetProject(ProjectWithFrames({5}));
-    const QString templatePath = Path(QStringLiteral("model.RVX"));
-    ASSERT_EQ(writer.OnSaveDocument(templatePath), 1);
+    const QString templatePath = WriteTemplate();
 
     CWX700Doc doc;
     doc.SetProject(ProjectWithFrames({1}));
@@ -269,10 +276,7 @@ TEST_F(DocumentTest, TemplateCopyIsWrittenAndOpened)
 // untouched, no copy is left at the new path, and the answer is 0.
 TEST_F(DocumentTest, CancelledCloseKeepsTheProjectAndWritesNoCopy)
 {
-    CWX700Doc writer;
-    writer.SetProject(ProjectWithFrames({5}));
-    const QString templatePath = Path(QStringLiteral("model.RVX"));
-    ASSERT_EQ(writer.OnSaveDocument(templatePath), 1);
+    const QString templatePath = WriteTemplate();
 
     CWX700Doc doc;
     CWX700Project* open = ProjectWithFrames({1});

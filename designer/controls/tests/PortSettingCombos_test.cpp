@@ -3,19 +3,13 @@
 #include "ComboUtils.h"
 #include "CommuUtils.h"
 
+#include "ComboItems.h"
+
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 
 namespace {
-
-QStringList Items(const QComboBox& a_Combo)
-{
-    QStringList items;
-    for (int i = 0; i < a_Combo.count(); ++i)
-        items.append(a_Combo.itemText(i));
-    return items;
-}
 
 // Each list replaces what the combo held, keeps list-position order even in a
 // sorted combo (the position is the stored index) and selects the first entry.
@@ -36,7 +30,7 @@ TEST(PortSettingCombos, EachListIsTheSettingsTextsInPositionOrderWithTheFirstSel
         combo.addItems({"old", "entries"});
         combo.setCurrentIndex(1);
         c.fill(&combo);
-        EXPECT_EQ(Items(combo), c.items);
+        EXPECT_EQ(ComboItems(combo), c.items);
         EXPECT_EQ(combo.currentIndex(), 0);
         for (int i = 0; c.trans && i < combo.count(); ++i)
             EXPECT_EQ(c.trans(combo.itemText(i)), i) << "the position is the setting's index";

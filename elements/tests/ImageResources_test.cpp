@@ -2,8 +2,8 @@
 #include "ByteBuffer.h"
 #include "CGlyphBitmap.h"
 #include "CompileCaches.h"
+#include "CRecordingMessageSink.h"
 #include "ImageResources.h"
-#include "MessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -105,10 +105,9 @@ void CLoaderDlg::BringToFront()
 void CLoaderDlg::done(int a_Result)
 {
     // Closing ends the program; the download thread is stopped first so it
-    // never reaches a dialog that is gone.
+    // never reaches a dialog that is gone. A download cut short is a failure.
     if (m_Worker->Stop()) {
         m_LastDownloadFailed = true;
-        m_DownloadButton->setEnabled(true);
         m_Presenter.Show(this, LoaderMsg::DownloadAbandoned, LoaderText(LoaderMsg::DownloadAbandoned),
                          CMessagePresenter::Icon::Error);
     }

@@ -8,6 +8,7 @@
 #include "CompileCaches.h"
 #include "ImageResources.h"
 #include "PictureLibrary.h"
+#include "SaturatingInt.h"
 
 #include <QImage>
 #include <QPainter>
@@ -23,7 +24,6 @@ namespace {
 constexpr DWORD kVersion = 2;
 constexpr DWORD kFirstVersionWithId = 2;
 constexpr quint32 kBitmapListMask = 1;
-constexpr int kMaxPanelDots = 256;
 
 template <class T>
 void AppendLE(CByteArray& a_Image, T a_Value)
@@ -165,7 +165,7 @@ void CPictureGE::Draw(QPainter& a_Painter)
             QPainter painter(&dots);
             DrawBitmapLibItem(*lib, m_LibItemId, painter, dots.rect(), QColor(ink));
         }
-        DrawBitmapInRect(a_Painter, dots, RectToView(CRect{m_Left, m_Top, m_Left + width, m_Top + height}));
+        DrawBitmapInRect(a_Painter, dots, RectToView(CRect{m_Left, m_Top, SaturatingAdd(m_Left, width), SaturatingAdd(m_Top, height)}));
     }
     CGraphElement::Draw(a_Painter);
 }

@@ -65,11 +65,21 @@ QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
     else
         environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
     environment.insert(QStringLiteral("KM510_TEST_MESSAGES"), Path(QStringLiteral("messages.txt")));
+    // The user's configuration (km510-usb.ini) is the test's own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
     // The single-instance socket lives in the temporary folder: one per test.
     environment.insert(QStringLiteral("TMPDIR"), m_Dir.path());
     if (!a_Script.isEmpty())
         environment.insert(QStringLiteral("KM510_TEST_SCRIPT"), a_Script);
     return environment;
+}
+
+bool CEndToEnd::ConfigureUsbIds(const QString& a_Devices)
+{
+    const QString folder = Path(QStringLiteral("config/KM510"));
+    QFile file(folder + QStringLiteral("/km510-usb.ini"));
+    const QByteArray text = "[usb]\ndevices=" + a_Devices.toLatin1() + "\n";
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QString CEndToEnd::Program(const char* a_Name)

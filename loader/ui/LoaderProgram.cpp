@@ -7,6 +7,7 @@
 #include "CTransferDlg.h"
 #include "LoaderCommandLine.h"
 #include "LoaderTexts.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int RunLoaderProgram(int a_Argc, char** a_Argv, const QString& a_ProgramName, bo
         arguments.append(QString::fromLocal8Bit(a_Argv[i]));
     QApplication application(a_Argc, a_Argv);
     QApplication::setApplicationName(a_ProgramName);
+    InstallQtChineseTranslations(application);
     const CMessagePresenter presenter = CMessagePresenter::FromEnvironment(a_ProgramName);
 
     CSingleInstance instance(a_ProgramName);

@@ -6,6 +6,7 @@
 #include "ElementClasses.h"
 #include "MessageSink.h"
 #include "ModelClasses.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KM510"));
+    InstallQtChineseTranslations(application);
     RegisterModelClasses();
     RegisterElementClasses();
 

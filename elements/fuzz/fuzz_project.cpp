@@ -1,0 +1,83 @@
+// libFuzzer target: any bytes as a project file, opened as the designer opens
+// one; every element of every frame is then drawn on an off-screen canvas
+// (content, selection and focus frames) and the download image is built.
+#include "CHMIFrame.h"
+#include "CImageBuilder.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "ElementClasses.h"
+#include "ModelClasses.h"
+#include "CQuietMessageSink.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+struct FuzzContext {
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("fuzz.HPX"));
+    CQuietMessageSink sink;
+};
+
+FuzzContext* g_Context = nullptr;
+
+void DrawEveryElement(CWX700Project& a_Project)
+{
+    QImage canvas(2 * kMaxPanelDots, 2 * kMaxPanelDots, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    const CFrameList& frames = a_Project.GetFrameList();
+    for (qsizetype f = 0; f < frames.GetCount(); ++f) {
+        const CElementList& elements = frames.GetAt(f)->GetElementList();
+        for (qsizetype e = 0; e < elements.GetCount(); ++e) {
+            CGraphElement* element = elements.GetAt(e);
+            element->Draw(painter);
+            element->DrawSelectFrame(painter);
+            element->DrawFocusFrame(painter);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* a_Argc, char*** a_Argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("KM510_APP_DIR"))
+        qputenv("KM510_APP_DIR", KM_BIN_DIR);
+    static QGuiApplication application(*a_Argc, *a_Argv);
+    RegisterModelClasses();
+    RegisterElementClasses();
+    g_Context = new FuzzContext;
+    SetMessageSink(&g_Context->sink);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
+{
+    {
+        QFile file(g_Context->path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        file.write(reinterpret_cast<const char*>(a_Data), qint64(a_Size));
+    }
+    CWX700Doc doc;
+    if (!doc.OnOpenDocument(g_Context->path))
+        return 0;
+    CWX700Project* project = doc.GetProject();
+    g_CurrentProject = project;
+    doc.SetPanelSize(192, 64);
+    DrawEveryElement(*project);
+    CByteArray image;
+    CImageBuilder().Build(*project, image);
+    g_CurrentProject = nullptr;
+    return 0;
+}

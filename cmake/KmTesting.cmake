@@ -64,14 +64,16 @@ function(km_add_glob_tests prefix dir)
 endfunction()
 
 # km_add_fuzzer(<name> SOURCES ... LIBS ...)
-# A libFuzzer target in <build>/fuzz (KM_FUZZ builds, clang only). The
-# libraries it drives are built for coverage by km_fuzz_coverage.
+# A libFuzzer target in <build>/fuzz (KM_FUZZ builds, clang only), with the
+# targets' shared helpers (platform/fuzz). The libraries it drives are built
+# for coverage by km_fuzz_coverage.
 function(km_add_fuzzer name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/fuzz)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
 endfunction()
 

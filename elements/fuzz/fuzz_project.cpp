@@ -1,19 +1,18 @@
 // libFuzzer target: any bytes as a project file, opened as the designer opens
 // one; every element of every frame is then drawn on an off-screen canvas
 // (content, selection and focus frames) and the download image is built.
+#include "CFuzzInputFile.h"
 #include "CHMIFrame.h"
 #include "CImageBuilder.h"
+#include "CQuietMessageSink.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "ElementClasses.h"
 #include "ModelClasses.h"
-#include "CQuietMessageSink.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,13 +20,8 @@
 
 namespace {
 
-struct FuzzContext {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("fuzz.HPX"));
-    CQuietMessageSink sink;
-};
-
-FuzzContext* g_Context = nullptr;
+CFuzzInputFile* g_Input = nullptr;
+CQuietMessageSink g_Sink;
 
 void DrawEveryElement(CWX700Project& a_Project)
 {
@@ -56,21 +50,17 @@ extern "C" int LLVMFuzzerInitialize(int* a_Argc, char*** a_Argv)
     static QGuiApplication application(*a_Argc, *a_Argv);
     RegisterModelClasses();
     RegisterElementClasses();
-    g_Context = new FuzzContext;
-    SetMessageSink(&g_Context->sink);
+    g_Input = new CFuzzInputFile(QStringLiteral("fuzz.HPX"));
+    SetMessageSink(&g_Sink);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
 {
-    {
-        QFile file(g_Context->path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(a_Data), qint64(a_Size));
-    }
+    if (!g_Input->Write(a_Data, a_Size))
+        return 0;
     CWX700Doc doc;
-    if (!doc.OnOpenDocument(g_Context->path))
+    if (!doc.OnOpenDocument(g_Input->Path()))
         return 0;
     CWX700Project* project = doc.GetProject();
     g_CurrentProject = project;

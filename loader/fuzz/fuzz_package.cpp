@@ -3,11 +3,9 @@
 // panel's model and firmware version follow the input's size, so the firmware
 // update path is taken too.
 #include "CDownloadSequence.h"
+#include "CFuzzInputFile.h"
 #include "CPanelEmulator.h"
 #include "CRecordingView.h"
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -57,29 +55,20 @@ private:
     QByteArray m_Reply;
 };
 
-struct FuzzContext {
-    QTemporaryDir dir;
-    QString path = dir.filePath(QStringLiteral("fuzz.zk"));
-};
-
-FuzzContext* g_Context = nullptr;
+CFuzzInputFile* g_Input = nullptr;
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    g_Context = new FuzzContext;
+    g_Input = new CFuzzInputFile(QStringLiteral("fuzz.zk"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
 {
-    {
-        QFile file(g_Context->path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(reinterpret_cast<const char*>(a_Data), qint64(a_Size));
-    }
+    if (!g_Input->Write(a_Data, a_Size))
+        return 0;
     CPanelEmulator panel;
     panel.SetModel(quint16(1 + (a_Size & 1)));
     panel.SetVersion((a_Size & 2) ? 9 : 1);
@@ -89,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
     CDownloadSequence sequence(view, sleeper, [&](const CPortSettings&) -> std::unique_ptr<CDownloadPort> {
         return std::make_unique<CInProcessPort>(panel, restarting);
     });
-    sequence.SetPackagePath(g_Context->path);
+    sequence.SetPackagePath(g_Input->Path());
     sequence.DownloadProject();
     return 0;
 }

@@ -1,5 +1,6 @@
 // libFuzzer target: any bytes as a project file, opened as the designer opens
-// one; every element of every frame is then drawn on an off-screen canvas
+// one, with the panel model and protocols it names taken from the installed
+// library; every element of every frame is then drawn on an off-screen canvas
 // (content, selection and focus frames) and the download image is built.
 #include "CFuzzInputFile.h"
 #include "CHMIFrame.h"
@@ -8,7 +9,9 @@
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "ElementClasses.h"
+#include "HardwareLibrary.h"
 #include "ModelClasses.h"
+#include "ProjectLibraryState.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -64,10 +67,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* a_Data, size_t a_Size)
         return 0;
     CWX700Project* project = doc.GetProject();
     g_CurrentProject = project;
-    doc.SetPanelSize(192, 64);
+    LoadProjectLibraryState(int(project->m_ModelId), project->m_PortCom[0], project->m_PortCom[1],
+                            project->m_PortCom[2], project->m_PortCan);
+    doc.SetPanelSize(g_CurrentHardware.m_ResolutionX, g_CurrentHardware.m_ResolutionY);
     DrawEveryElement(*project);
     CByteArray image;
     CImageBuilder().Build(*project, image);
+    ResetProjectLibraryState();
     g_CurrentProject = nullptr;
     return 0;
 }

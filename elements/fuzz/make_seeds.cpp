@@ -1,6 +1,6 @@
 // Writes the seeds of the designer-side fuzz targets: project files of the
 // image tests' generated projects (lamps, texts, pictures over several
-// frames) into <folder>/project, and the BMP files of the reader's tests into
+// frames) for the installed panel model 1 into <folder>/project, and the BMP files of the reader's tests into
 // <folder>/bmp.
 #include "BmpFixture.h"
 #include "CLedGE.h"
@@ -12,6 +12,9 @@
 #include <QGuiApplication>
 
 namespace {
+
+// The panel model of the installed hardware library the seeds are made for.
+constexpr quint32 kModel = 1;
 
 void Save(const QString& a_Folder, const QString& a_Name, const QByteArray& a_Bytes)
 {
@@ -25,11 +28,13 @@ void SaveProjects(const QString& a_Folder)
 {
     for (const auto& [frames, elements] : {std::pair{1, 1}, std::pair{2, 4}, std::pair{3, 9}}) {
         CImageTestProject project;
+        project.Project().m_ModelId = kModel;
         AddGeneratedFrames(project, frames, elements);
         Save(a_Folder, QStringLiteral("generated_%1x%2.HPX").arg(frames).arg(elements),
              ProjectFileOf(project.Project()));
     }
     CImageTestProject project;
+    project.Project().m_ModelId = kModel;
     CHMIFrame& frame = project.AddFrame(1);
     project.Add(frame, new CLedGE, 250, 60);
     auto& text = project.Add(frame, new CStaticText, 0, 0);

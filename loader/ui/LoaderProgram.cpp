@@ -6,6 +6,7 @@
 #include "CTestScript.h"
 #include "CTransferDlg.h"
 #include "LoaderCommandLine.h"
+#include "LoaderIcon.h"
 #include "LoaderTexts.h"
 #include "QtTranslations.h"
 
@@ -22,6 +23,7 @@ int RunLoaderProgram(int a_Argc, char** a_Argv, const QString& a_ProgramName, bo
     QApplication application(a_Argc, a_Argv);
     QApplication::setApplicationName(a_ProgramName);
     InstallQtChineseTranslations(application);
+    QApplication::setWindowIcon(LoaderIcon());
     const CMessagePresenter presenter = CMessagePresenter::FromEnvironment(a_ProgramName);
 
     CSingleInstance instance(a_ProgramName);

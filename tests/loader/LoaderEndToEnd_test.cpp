@@ -159,7 +159,7 @@ TEST(LoaderUsbEndToEnd, APackageOrSettingProblemIsReportedAsItself)
         {"empty package", QByteArray(), true, QStringLiteral("20\t下载包文件已损坏！")},
         {"damaged package", damaged, true, QStringLiteral("20\t下载包文件已损坏！")},
         {"damaged package, no ids", damaged, false, QStringLiteral("20\t下载包文件已损坏！")},
-        {"no ids", BuildPackage(Sources()), false, QStringLiteral("26\t未配置面板的USB标识！")},
+        {"no ids", BuildPackage(Sources()), false, QStringLiteral("27\t未配置面板的USB标识！")},
     };
     for (const auto& c : cases) {
         CEndToEnd run;
@@ -173,6 +173,26 @@ TEST(LoaderUsbEndToEnd, APackageOrSettingProblemIsReportedAsItself)
         const QStringList messages = run.Messages();
         ASSERT_EQ(messages.size(), 1) << c.name;
         EXPECT_TRUE(messages[0].startsWith(c.message)) << c.name << ": " << qPrintable(messages[0]);
-        EXPECT_EQ(messages[0].contains(QStringLiteral("km510-usb.ini")), c.message.startsWith(u"26")) << c.name;
+        EXPECT_EQ(messages[0].contains(QStringLiteral("km510-usb.ini")), c.message.startsWith(u"27")) << c.name;
+    }
+}
+
+// The user ends the loader while the panel restarts into its boot loader and
+// does not come back: the download did not finish, so the program says so and
+// ends with 1, whether by Esc or by the close button.
+TEST(LoaderAbandonedEndToEnd, ADownloadStoppedBeforeItEndedIsAFailure)
+{
+    constexpr int kAbandoned = 26;
+    for (const char* script : {"escape-while-connecting,download", "close-while-connecting,download"}) {
+        SCOPED_TRACE(script);
+        CEndToEnd run;
+        const QString path = run.Path(QStringLiteral("project.zk"));
+        ASSERT_TRUE(WriteFile(path, BuildPackage(Sources())));
+        ASSERT_TRUE(run.StartEmulator({"--version", "1", "--restart-ms", "60000"}));
+        EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QString::fromLatin1(script)), 1);
+        EXPECT_EQ(run.MessageIds(), QList<int>{kAbandoned});
+        const Received received = run.StopEmulator();
+        EXPECT_TRUE(received.events.contains(QStringLiteral("boot-mode")));
+        EXPECT_TRUE(received.types.isEmpty()) << "no part was sent";
     }
 }

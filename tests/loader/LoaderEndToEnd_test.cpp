@@ -164,8 +164,9 @@ TEST(LoaderUsbEndToEnd, APackageOrSettingProblemIsReportedAsItself)
     for (const auto& c : cases) {
         CEndToEnd run;
         run.UseUsb();
-        if (c.ids)
+        if (c.ids) {
             ASSERT_TRUE(run.ConfigureUsbIds(QStringLiteral("ffff:fffe")));
+        }
         const QString path = run.Path(QStringLiteral("project.zk"));
         if (c.package)
             ASSERT_TRUE(WriteFile(path, *c.package));

@@ -1,8 +1,7 @@
 #include "CPointFont.h"
 
+#include "CFaceSize.h"
 #include "CFontFace.h"
-
-#include FT_SIZES_H
 
 #include <QImage>
 
@@ -21,8 +20,6 @@ int ScaleRounded(int a_Units, int a_PixelsPerEm, int a_UnitsPerEm)
     return int((qint64(a_Units) * a_PixelsPerEm + a_UnitsPerEm / 2) / a_UnitsPerEm);
 }
 
-constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-
 bool BitmapDot(const FT_Bitmap& a_Bitmap, unsigned a_Row, unsigned a_Column)
 {
     const unsigned char* row = a_Bitmap.buffer + qint64(a_Row) * a_Bitmap.pitch;
@@ -35,11 +32,6 @@ bool BitmapDot(const FT_Bitmap& a_Bitmap, unsigned a_Row, unsigned a_Column)
 
 } // namespace
 
-struct CPointFont::SizeHandle
-{
-    FT_Size size = nullptr;
-};
-
 CPointFont::CPointFont() = default;
 
 CPointFont::~CPointFont()
@@ -49,9 +41,7 @@ CPointFont::~CPointFont()
 
 void CPointFont::Release()
 {
-    if (m_Size)
-        FT_Done_Size(m_Size->size);
-    m_Size.reset();
+    m_Size = nullptr;
     m_Face.reset();
     m_Tenths = m_PixelsPerEm = m_Ascent = m_Descent = 0;
 }
@@ -66,51 +56,35 @@ bool CPointFont::Create(int a_Tenths, const QString& a_FaceName)
     if (!face)
         return false;
 
-    FT_Size size = nullptr;
-    if (FT_New_Size(face->Handle(), &size) != 0)
+    const CFaceSize* size = face->SizeForPixels(pixels);
+    if (!size)
         return false;
-    auto handle = std::make_unique<SizeHandle>();
-    handle->size = size;
-    if (FT_Activate_Size(size) != 0 || FT_Set_Pixel_Sizes(face->Handle(), 0, FT_UInt(pixels)) != 0) {
-        FT_Done_Size(size);
-        return false;
-    }
 
     if (face->HasWinMetrics()) {
         m_Ascent = ScaleRounded(face->WinAscent(), pixels, face->UnitsPerEm());
         m_Descent = ScaleRounded(face->WinDescent(), pixels, face->UnitsPerEm());
     } else {
-        m_Ascent = int((size->metrics.ascender + 63) >> 6);
-        m_Descent = int((-size->metrics.descender + 63) >> 6);
+        m_Ascent = size->GetAscender();
+        m_Descent = size->GetDescender();
     }
     m_Face = std::move(face);
-    m_Size = std::move(handle);
+    m_Size = size;
     m_Tenths = a_Tenths;
     m_PixelsPerEm = pixels;
     return true;
 }
 
-bool CPointFont::Activate() const
-{
-    return m_Size && FT_Activate_Size(m_Size->size) == 0;
-}
-
 int CPointFont::GetAdvance(QChar a_Char) const
 {
-    if (!Activate())
-        return 0;
-    FT_Face face = m_Face->Handle();
-    if (FT_Load_Char(face, a_Char.unicode(), kLoadFlags) != 0)
-        return 0;
-    return int((face->glyph->advance.x + 32) >> 6);
+    return m_Size ? m_Size->GetAdvance(a_Char) : 0;
 }
 
 int CPointFont::DrawChar(QImage& a_Target, int a_X, int a_Y, QChar a_Char, QRgb a_Colour) const
 {
-    if (!Activate())
+    if (!m_Size || !m_Size->Activate())
         return 0;
     FT_Face face = m_Face->Handle();
-    if (FT_Load_Char(face, a_Char.unicode(), kLoadFlags | FT_LOAD_RENDER) != 0)
+    if (FT_Load_Char(face, a_Char.unicode(), CFaceSize::kLoadFlags | FT_LOAD_RENDER) != 0)
         return 0;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;

@@ -2,6 +2,8 @@
 
 #include "ByteBuffer.h"
 #include "CArchive.h"
+#include "CFontSizeCache.h"
+#include "CPointFont.h"
 #include "CWX700Doc.h"
 #include "ColorRef.h"
 #include "CompileCaches.h"
@@ -82,9 +84,8 @@ int CStaticText::TextWidth(const QString& a_Text)
 {
     if (UsesBuiltinFont())
         return DotFontWidth(DotFontIndex(GetPixelHeight())) * int(a_Text.size());
-    if (!FindPointSizeForHeight(m_Font, m_FontName, GetPixelHeight()))
-        return 0;
-    return GetTextExtentInFont(m_Font, a_Text).width();
+    const CPointFont* font = CFontSizeCache::ForHeight(m_FontName, GetPixelHeight());
+    return font ? GetTextExtentInFont(*font, a_Text).width() : 0;
 }
 
 void CStaticText::RecalcSize()
@@ -148,8 +149,8 @@ void CStaticText::Draw(QPainter& a_Painter)
         if (UsesBuiltinFont()) {
             QPainter painter(&dots);
             DrawDotFontText(painter, dots.rect(), m_Text, QColor(ink), DotFontIndex(GetPixelHeight()));
-        } else {
-            DrawTextInFont(dots, QPoint(0, 0), m_Text, m_Font, ink);
+        } else if (const CPointFont* font = CFontSizeCache::ForHeight(m_FontName, GetPixelHeight())) {
+            DrawTextInFont(dots, QPoint(0, 0), m_Text, *font, ink);
         }
         DrawBitmap(a_Painter, dots);
     }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CGraphElement.h"
-#include "CPointFont.h"
 
 #include <QString>
 
@@ -54,6 +53,4 @@ public:
 private:
     int TextWidth(const QString& a_Text);
     quint32 CompileTextList(CByteArray& a_Image);
-
-    CPointFont m_Font;  // set up for the element's height before each use
 };

@@ -30,8 +30,8 @@ TEST(FontSizeCache, KeepsOneFontPerFaceAndHeightThatMeasuresAsItDraws)
             QImage scratch(64, 64, QImage::Format_RGB32);
             for (QChar c : characters) {
                 const int measured = kept->GetAdvance(c);
-                EXPECT_EQ(kept->DrawChar(scratch, 0, 0, c, 0xFF000000), measured) << c.unicode();
-                EXPECT_EQ(fresh.GetAdvance(c), measured) << c.unicode();
+                EXPECT_EQ(kept->DrawChar(scratch, 0, 0, c, 0xFF000000), measured) << int(c.unicode());
+                EXPECT_EQ(fresh.GetAdvance(c), measured) << int(c.unicode());
             }
         }
     }

@@ -54,20 +54,9 @@ CArchive::~CArchive()
     }
 }
 
-namespace {
-
-[[noreturn]] void ThrowWrongMode(CArchive::Mode a_Required)
+void CArchive::ThrowWrongMode(Mode a_Required)
 {
-    throw CArchiveException(a_Required == CArchive::store ? CArchiveException::readOnly
-                                                          : CArchiveException::writeOnly);
-}
-
-} // namespace
-
-void CArchive::RequireMode(Mode a_Mode) const
-{
-    if (m_nMode != a_Mode) [[unlikely]]
-        ThrowWrongMode(a_Mode);
+    throw CArchiveException(a_Required == store ? CArchiveException::readOnly : CArchiveException::writeOnly);
 }
 
 void CArchive::Write(const void* a_Buf, qint64 a_Count)
@@ -170,17 +159,27 @@ void CArchive::RequireBytes(quint64 a_Count, quint64 a_ItemBytes) const
         throw CArchiveException(CArchiveException::endOfFile);
 }
 
+// Numbers go straight into the buffer and out of it: most of a project file
+// is numbers of a few bytes each.
 template <class T>
 void CArchive::WriteLE(T a_Value)
 {
-    unsigned char bytes[sizeof(T)];
-    qToLittleEndian(a_Value, bytes);
-    Write(bytes, sizeof(T));
+    RequireMode(store);
+    if (m_nBufferEnd + qint64(sizeof(T)) > kBufferBytes)
+        WriteBuffered();
+    qToLittleEndian(a_Value, m_pBuffer.get() + m_nBufferEnd);
+    m_nBufferEnd += sizeof(T);
 }
 
 template <class T>
 T CArchive::ReadLE()
 {
+    RequireMode(load);
+    if (m_nBufferEnd - m_nBufferPos >= qint64(sizeof(T))) {
+        const T value = qFromLittleEndian<T>(m_pBuffer.get() + m_nBufferPos);
+        m_nBufferPos += sizeof(T);
+        return value;
+    }
     unsigned char bytes[sizeof(T)];
     ReadExact(bytes, sizeof(T));
     return qFromLittleEndian<T>(bytes);

@@ -146,7 +146,12 @@ private:
     template <class T>
     T ReadLE();
 
-    void RequireMode(Mode a_Mode) const;
+    void RequireMode(Mode a_Mode) const
+    {
+        if (m_nMode != a_Mode) [[unlikely]]
+            ThrowWrongMode(a_Mode);
+    }
+    [[noreturn]] static void ThrowWrongMode(Mode a_Required);
     void WriteIndexTag(DWORD a_Index, DWORD a_ClassFlag);
     Tag ReadTag(const CRuntimeClass* a_Required);
     const CRuntimeClass* LoadClassRecord(UINT* a_Schema);

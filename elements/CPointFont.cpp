@@ -30,6 +30,49 @@ bool BitmapDot(const FT_Bitmap& a_Bitmap, unsigned a_Row, unsigned a_Column)
     return row[a_Column] >= 128;
 }
 
+// Sets dots of one colour in an image, row by row; dots outside it are
+// dropped. Images of 32-bit pixels are written through their scan lines,
+// holding what QImage::setPixel would store.
+class CDotWriter
+{
+public:
+    CDotWriter(QImage& a_Image, QRgb a_Colour)
+        : m_Image(a_Image),
+          m_Colour(a_Colour),
+          m_Stored(a_Image.format() == QImage::Format_RGB32 ? (a_Colour | 0xFF000000u) : a_Colour),
+          m_Direct(a_Image.format() == QImage::Format_RGB32 || a_Image.format() == QImage::Format_ARGB32)
+    {
+    }
+
+    // False when the row is outside the image.
+    bool SelectRow(int a_Y)
+    {
+        if (a_Y < 0 || a_Y >= m_Image.height())
+            return false;
+        m_Y = a_Y;
+        m_Line = m_Direct ? reinterpret_cast<QRgb*>(m_Image.scanLine(a_Y)) : nullptr;
+        return true;
+    }
+
+    void Set(int a_X)
+    {
+        if (a_X < 0 || a_X >= m_Image.width())
+            return;
+        if (m_Line)
+            m_Line[a_X] = m_Stored;
+        else
+            m_Image.setPixel(a_X, m_Y, m_Colour);
+    }
+
+private:
+    QImage& m_Image;
+    QRgb m_Colour;
+    QRgb m_Stored;
+    bool m_Direct;
+    int m_Y = 0;
+    QRgb* m_Line = nullptr;
+};
+
 } // namespace
 
 CPointFont::CPointFont() = default;
@@ -91,10 +134,15 @@ int CPointFont::DrawChar(QImage& a_Target, int a_X, int a_Y, QChar a_Char, QRgb 
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO || bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
         const int left = a_X + slot->bitmap_left;
         const int top = a_Y + m_Ascent - slot->bitmap_top;
-        for (unsigned row = 0; row < bitmap.rows; ++row)
+        CDotWriter dots(a_Target, a_Colour);
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const int y = top + int(row);
+            if (!dots.SelectRow(y))
+                continue;
             for (unsigned column = 0; column < bitmap.width; ++column)
-                if (BitmapDot(bitmap, row, column) && a_Target.valid(left + int(column), top + int(row)))
-                    a_Target.setPixel(left + int(column), top + int(row), a_Colour);
+                if (BitmapDot(bitmap, row, column))
+                    dots.Set(left + int(column));
+        }
     }
     return int((slot->advance.x + 32) >> 6);
 }

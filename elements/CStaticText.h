@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGraphElement.h"
+#include "ElementText.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ class CStaticText : public CGraphElement
     DECLARE_SERIAL(CStaticText)
 
 public:
-    static constexpr int kSizeCount = 5;
+    static constexpr int kSizeCount = kTextSizeCount;
 
     CStaticText();
 
@@ -51,6 +52,6 @@ public:
     quint32 m_UseBuiltin = 0;
 
 private:
-    int TextWidth(const QString& a_Text);
+    ElementTextFont TextFont() const;
     quint32 CompileTextList(CByteArray& a_Image);
 };

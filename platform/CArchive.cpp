@@ -20,8 +20,8 @@ constexpr WORD kMaxClassNameLength = 63;
 // Bytes the archive collects before it writes them, or reads ahead of a file.
 constexpr qint64 kBufferBytes = 64 * 1024;
 
-// Text of the ANSI string form: the code page of the Chinese Windows systems
-// that write it, or Latin-1 where that code page is not available.
+// Text of the ANSI string form: the Chinese code page project files hold their
+// texts in (GB18030, a superset of GBK), or Latin-1 where it is not available.
 QString DecodeAnsi(const QByteArray& a_Bytes)
 {
     QStringDecoder decoder("GB18030");

@@ -104,17 +104,6 @@ protected:
         return CArchiveException::none;
     }
 
-    static CArchiveException::Cause LoadMemoryFailure(const QByteArray& a_Bytes,
-                                                      const std::function<void(CArchive&)>& a_Read)
-    {
-        try {
-            LoadArchive(a_Bytes, a_Read);
-        } catch (const CArchiveException& e) {
-            return e.m_cause;
-        }
-        return CArchiveException::none;
-    }
-
     QTemporaryDir m_Folder;
     int m_Files = 0;
 };
@@ -159,7 +148,7 @@ TEST_F(ArchiveFileTest, CutFilesFailWhereMemoryFails)
     for (const qsizetype cut : cuts) {
         SCOPED_TRACE(cut);
         const QByteArray cutBytes = bytes.left(cut);
-        EXPECT_EQ(LoadMemoryFailure(cutBytes, read), CArchiveException::endOfFile);
+        EXPECT_EQ(LoadFailure(cutBytes, read), CArchiveException::endOfFile);
         EXPECT_EQ(LoadFileFailure(Write(cutBytes), read), CArchiveException::endOfFile);
     }
     EXPECT_EQ(LoadFileFailure(Write(bytes), read), CArchiveException::none);

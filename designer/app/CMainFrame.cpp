@@ -11,7 +11,7 @@
 #include "CWX700App.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "CCanvasArea.h"
+#include "CDrawWnd.h"
 #include "CWX700View.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"

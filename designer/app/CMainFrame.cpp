@@ -452,7 +452,7 @@ void CMainFrame::OnToggleElementLabels()
 {
     g_ShowElementLabels = !g_ShowElementLabels;
     m_Doc.GetProject()->m_ShowElementLabels = quint32(g_ShowElementLabels);
-    m_pView->Canvas()->update();
+    m_pView->Canvas()->Redraw();
 }
 
 bool CMainFrame::SaveAndCompile()

@@ -216,7 +216,7 @@ void CWX700View::AddFrame(CHMIFrame* a_pFrame)
     m_pTree->setFocus();
     RebuildTree();
     ShowFrameProperties(a_pFrame);
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
 void CWX700View::DeleteFrame(CHMIFrame* a_pFrame)
@@ -240,7 +240,7 @@ void CWX700View::DeleteFrame(CHMIFrame* a_pFrame)
             m_pTree->setCurrentItem(item);
         ShowFrameProperties(neighbour);
     }
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
 void CWX700View::RemoveElementFromView(CGraphElement* a_pElement)
@@ -274,7 +274,7 @@ void CWX700View::Relayout()
     m_pCanvas->SelectElement(nullptr);
     ShowFrameProperties(m_Doc.GetCurrentFrame());
     RebuildTree();
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
 void CWX700View::RebuildTree()

@@ -232,9 +232,16 @@ void CDrawWnd::InvalidateElement(const CGraphElement* a_pElement)
 {
     if (!a_pElement)
         return;
+    m_bLayerDirty = true;
     const QRect view = ToQRect(a_pElement->GetDisplayRect());
     const QRect label(view.left(), view.top() - 20, 80, 30);
     update(view.united(label).adjusted(-kInvalidateMargin, -kInvalidateMargin, kInvalidateMargin, kInvalidateMargin));
+}
+
+void CDrawWnd::Redraw()
+{
+    m_bLayerDirty = true;
+    update();
 }
 
 void CDrawWnd::InvalidateSelection()
@@ -393,36 +400,64 @@ void CDrawWnd::EndRubberBand()
 
 // --- painting --------------------------------------------------------------
 
-// Through an off-screen picture no larger than the panel: the LCD background
-// with its dot grid, the elements from the bottom of the drawing order up,
-// the selection marks, then the outlines that follow the mouse.
-void CDrawWnd::paintEvent(QPaintEvent* a_pEvent)
+// Through an off-screen picture no larger than the panel: the element layer
+// (the LCD background with its dot grid, the elements from the bottom of the
+// drawing order up, the selection marks), then the outlines that follow the
+// mouse.
+void CDrawWnd::paintEvent(QPaintEvent*)
 {
     const QSize size = rect().size().boundedTo(m_Doc.GetDerivedSize());
     if (size.isEmpty())
         return;
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(RgbFromColorRef(kLcdBackgroundColorRef));
-    for (int y = kGridStep; y < size.height(); y += kGridStep) {
-        for (int x = kGridStep; x < size.width(); x += kGridStep)
-            picture.setPixel(x, y, qRgb(255, 255, 255));
+    std::vector<quintptr> key = LayerKey();
+    if (m_bLayerDirty || m_Layer.size() != size || key != m_LayerKey) {
+        RenderLayer(size);
+        m_LayerKey = std::move(key);
+        m_bLayerDirty = false;
     }
+    m_Picture = m_Layer.copy();
     {
-        QPainter painter(&picture);
-        painter.setClipRegion(a_pEvent->region());
-        if (CHMIFrame* frame = CurrentFrame()) {
-            for (CGraphElement* element : frame->GetElementList())
-                element->Draw(painter);
-            for (CGraphElement* element : frame->GetElementList()) {
-                if (element->m_Selected)
-                    element->DrawSelectFrame(painter);
-            }
-            if (m_Selection.size() > 1)
-                m_Selection.last()->DrawFocusFrame(painter);
-        }
+        QPainter painter(&m_Picture);
         PaintOutlines(painter);
     }
-    QPainter(this).drawImage(0, 0, picture);
+    QPainter(this).drawImage(0, 0, m_Picture);
+}
+
+std::vector<quintptr> CDrawWnd::LayerKey() const
+{
+    std::vector<quintptr> key{quintptr(CurrentFrame()), quintptr(g_ShowElementLabels)};
+    if (const CHMIFrame* frame = CurrentFrame()) {
+        for (const CGraphElement* element : frame->GetElementList()) {
+            key.insert(key.end(), {quintptr(element), quintptr(element->GetLeft()), quintptr(element->GetTop()),
+                                   quintptr(element->GetWidth()), quintptr(element->GetHeight()),
+                                   quintptr(element->m_Selected), quintptr(element->IsReverse())});
+        }
+    }
+    for (const CGraphElement* element : m_Selection)
+        key.push_back(quintptr(element));
+    return key;
+}
+
+void CDrawWnd::RenderLayer(const QSize& a_Size)
+{
+    m_Layer = QImage(a_Size, QImage::Format_RGB32);
+    m_Layer.fill(RgbFromColorRef(kLcdBackgroundColorRef));
+    for (int y = kGridStep; y < a_Size.height(); y += kGridStep) {
+        for (int x = kGridStep; x < a_Size.width(); x += kGridStep)
+            m_Layer.setPixel(x, y, qRgb(255, 255, 255));
+    }
+    CHMIFrame* frame = CurrentFrame();
+    if (!frame)
+        return;
+    QPainter painter(&m_Layer);
+    for (CGraphElement* element : frame->GetElementList())
+        element->Draw(painter);
+    for (CGraphElement* element : frame->GetElementList()) {
+        if (element->m_Selected)
+            element->DrawSelectFrame(painter);
+    }
+    if (m_Selection.size() > 1)
+        m_Selection.last()->DrawFocusFrame(painter);
 }
 
 void CDrawWnd::PaintOutlines(QPainter& a_Painter) const

@@ -7,7 +7,10 @@
 #include <QSize>
 #include <QWidget>
 
+#include <QImage>
+
 #include <functional>
+#include <vector>
 
 class CGraphElement;
 class CHMIFrame;
@@ -50,6 +53,10 @@ public:
     void InvalidateElement(const CGraphElement* a_pElement);
     void InvalidateSelection();
     void InvalidateDotRect(const CRect& a_Rect, bool a_bInView);
+
+    // Draws every element again (after a change the canvas cannot see, such
+    // as a frame switch or a font setting).
+    void Redraw();
 
     CGraphElement* HitTest(const QPoint& a_Point) const;
     int HitHandle(const QPoint& a_Point) const;
@@ -120,6 +127,10 @@ protected:
 
 private:
     bool HasFrame() const;
+    // What the element layer shows: the frame, its elements' places, flags
+    // and order, the selection and the label switch.
+    std::vector<quintptr> LayerKey() const;
+    void RenderLayer(const QSize& a_Size);
     void PaintOutlines(QPainter& a_Painter) const;
     void UpdateCursor(const QPoint& a_Point);
     void ShowContextMenu(const QPoint& a_GlobalPos);
@@ -146,4 +157,11 @@ private:
     QPoint m_PasteOffset;
     QMenu* m_pContextMenu = nullptr;
     QString m_LastStatus;
+    // The background, the elements and the selection marks as last drawn,
+    // kept so that moving an outline repaints no element. Drawn again when
+    // its key changes or an element reports a change of its own.
+    QImage m_Layer;
+    std::vector<quintptr> m_LayerKey;
+    bool m_bLayerDirty = true;
+    QImage m_Picture;
 };

@@ -133,4 +133,26 @@ TEST_F(CanvasMatchesPanel, LampTextsAndPicture)
     EXPECT_EQ(CanvasDots(), panel);
 }
 
+// The canvas keeps its drawn elements while outlines move; every edit still
+// shows at once.
+TEST_F(CanvasMatchesPanel, EditsShowAtOnce)
+{
+    auto* text = new CStaticText;
+    text->SetFontSize(0);
+    text->SetText(QStringLiteral("ONE"));
+    Add(text, 8, 8);
+    Add(new CLedGE, 60, 20);
+    EXPECT_EQ(CanvasDots(), PanelDots());
+
+    Drag(10, 10, 30, 30); // the text, 20 dots down and right
+    Key(Qt::Key_Left);
+    EXPECT_EQ(text->GetLeft(), 27);
+    m_pCanvas->DeselectAll(false);
+    EXPECT_EQ(CanvasDots(), PanelDots());
+
+    text->SetText(QStringLiteral("TWO"));
+    m_pCanvas->InvalidateElement(text);
+    EXPECT_EQ(CanvasDots(), PanelDots());
+}
+
 } // namespace

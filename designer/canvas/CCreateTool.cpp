@@ -1,5 +1,6 @@
 #include "CCreateTool.h"
 
+#include "AppWindows.h"
 #include "CDrawWnd.h"
 #include "CGraphElement.h"
 #include "CHMIFrame.h"
@@ -7,9 +8,8 @@
 #include "CanvasElementFactory.h"
 #include "Coordinates.h"
 #include "DesignerMessages.h"
-#include "AppWindows.h"
+#include "DesignerStrings.h"
 #include "MessageSink.h"
-#include "StringTable.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ constexpr int kMaxTrendsPerFrame = 4;
 void RefuseCreation(CDrawWnd& a_Canvas, UINT a_Message)
 {
     a_Canvas.CancelInsert();
-    ShowMessage(ResString(a_Message));
+    ShowMessage(DesignerString(a_Message));
 }
 
 } // namespace

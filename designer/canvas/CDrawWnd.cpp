@@ -10,12 +10,12 @@
 #include "CanvasElementFactory.h"
 #include "ColorRef.h"
 #include "Coordinates.h"
+#include "DesignerStrings.h"
 #include "ElementClipboard.h"
 #include "MessageSink.h"
 #include "PictureLibrary.h"
 #include "RoundWithTolerance.h"
 #include "SelectionArrange.h"
-#include "StringTable.h"
 
 #include <QFileDialog>
 #include <QMainWindow>
@@ -624,14 +624,14 @@ void CDrawWnd::InsertPicture()
         return;
     const int id = LoadBitmapLibFile(project->m_BitmapLib, path);
     if (id < 0) {
-        ShowMessage(ResString(id == kPictureNotSingleColor ? IDS_PICTURE_NOT_SINGLE_COLOR : IDS_PICTURE_LOAD_FAILED));
+        ShowMessage(DesignerString(id == kPictureNotSingleColor ? IDS_PICTURE_NOT_SINGLE_COLOR : IDS_PICTURE_LOAD_FAILED));
         return;
     }
     const int width = int(project->m_BitmapLib.GetWidth(quint32(id)));
     const int height = int(project->m_BitmapLib.GetHeight(quint32(id)));
     const CRect screen = ScreenRect();
     if (width > screen.Width() || height > screen.Height()) {
-        ShowMessage(ResString(IDS_PICTURE_TOO_LARGE));
+        ShowMessage(DesignerString(IDS_PICTURE_TOO_LARGE));
         return;
     }
     m_bTracking = true;

@@ -4,7 +4,7 @@
 #include "CLedGE.h"
 #include "CPictureGE.h"
 #include "CStaticText.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "TextUtils.h"
 
 bool CanCreateElement(quint32 a_Type)
@@ -18,8 +18,8 @@ bool CanCreateElement(quint32 a_Type)
 CRect InsertOutlineOf(quint32 a_Type, const CRect& a_Screen)
 {
     switch (a_Type) {
-    case ElementStaticText: return TextCellRect(ResString(IDS_DEFAULT_STATIC_TEXT), 0);
-    case ElementDynamicText: return TextCellRect(ResString(IDS_DEFAULT_DYNAMIC_TEXT), 0);
+    case ElementStaticText: return TextCellRect(DesignerString(IDS_DEFAULT_STATIC_TEXT), 0);
+    case ElementDynamicText: return TextCellRect(DesignerString(IDS_DEFAULT_DYNAMIC_TEXT), 0);
     case ElementRegister: return CRect{0, 0, 40, 16};
     case ElementBar: return CRect{0, 0, 16, 48};
     case ElementTrend: return CRect{0, 0, 96, 48};
@@ -39,7 +39,7 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
     case ElementStaticText: {
         auto* text = new CStaticText;
         text->SetRect(a_Rect);
-        text->SetText(ResString(IDS_DEFAULT_STATIC_TEXT));
+        text->SetText(DesignerString(IDS_DEFAULT_STATIC_TEXT));
         return text;
     }
     case ElementPicture: {

@@ -5,8 +5,8 @@
 #include "CHardwareConfig.h"
 #include "CPLCDefine.h"
 #include "CWX700Project.h"
+#include "DesignerStrings.h"
 #include "PortPlcDefines.h"
-#include "StringTable.h"
 #include "TreeImages.h"
 
 #include <QKeyEvent>
@@ -46,9 +46,9 @@ void CTreeCtrlEx::Rebuild(const CWX700Project* a_pProject, const QList<HardwareP
     Clear();
     if (a_pProject) {
         BuildCommRoot(*a_pProject, a_Ports);
-        AddRoot(GlobalRoot, ResString(IDS_TREE_GLOBAL), TreeImageGlobal);
-        AddRoot(AlarmRoot, ResString(IDS_TREE_ALARM), TreeImageAlarm);
-        AddRoot(LanguageRoot, ResString(IDS_TREE_LANGUAGE), TreeImageLanguage);
+        AddRoot(GlobalRoot, DesignerString(IDS_TREE_GLOBAL), TreeImageGlobal);
+        AddRoot(AlarmRoot, DesignerString(IDS_TREE_ALARM), TreeImageAlarm);
+        AddRoot(LanguageRoot, DesignerString(IDS_TREE_LANGUAGE), TreeImageLanguage);
         BuildFrameRoot(*a_pProject);
         if (!a_bResetPending)
             RestoreExpansion();
@@ -104,14 +104,14 @@ QTreeWidgetItem* CTreeCtrlEx::AddChild(QTreeWidgetItem* a_pParent, ItemKind a_Ki
 // "(未使用)" when the project does not use the port.
 void CTreeCtrlEx::BuildCommRoot(const CWX700Project& a_Project, const QList<HardwarePort>& a_Ports)
 {
-    QTreeWidgetItem* root = AddRoot(CommRoot, ResString(IDS_TREE_COMM), TreeImageComm);
+    QTreeWidgetItem* root = AddRoot(CommRoot, DesignerString(IDS_TREE_COMM), TreeImageComm);
     for (const HardwarePort& port : a_Ports) {
         if (port.m_Id < 0 || port.m_Id > kLastSerialPort)
             continue;
         const CPortCom& record = a_Project.m_PortCom[port.m_Id];
         const int number = int(record.m_PortNumber);
         const CPLCDefine* define = GetPortPlcDefine(number);
-        const QString protocol = record.m_Used && define ? define->GetName() : ResString(IDS_PORT_UNUSED);
+        const QString protocol = record.m_Used && define ? define->GetName() : DesignerString(IDS_PORT_UNUSED);
         AddChild(root, PortItem, QStringLiteral("COM%1:%2").arg(number).arg(protocol), TreeImagePort);
     }
     root->setExpanded(m_bCommExpanded);
@@ -119,8 +119,8 @@ void CTreeCtrlEx::BuildCommRoot(const CWX700Project& a_Project, const QList<Hard
 
 void CTreeCtrlEx::BuildFrameRoot(const CWX700Project& a_Project)
 {
-    QTreeWidgetItem* root = AddRoot(FramesRoot, ResString(IDS_TREE_FRAMES), TreeImageFrames);
-    AddChild(root, NewItem, ResString(IDS_TREE_NEW_FRAME), TreeImageNew);
+    QTreeWidgetItem* root = AddRoot(FramesRoot, DesignerString(IDS_TREE_FRAMES), TreeImageFrames);
+    AddChild(root, NewItem, DesignerString(IDS_TREE_NEW_FRAME), TreeImageNew);
     for (const CHMIFrame* frame : a_Project.GetFrameList()) {
         QTreeWidgetItem* item =
             AddChild(root, FrameItem, QStringLiteral("%1:%2").arg(frame->GetID()).arg(frame->GetDesc()), TreeImageFrame);

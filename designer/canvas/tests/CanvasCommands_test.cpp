@@ -1,13 +1,20 @@
 // The canvas's editing commands: clipboard, delete, order, align, spacing,
 // centring.
 #include "ArchiveBytes.h"
+#include "CDrawTool.h"
 #include "CLedGE.h"
+#include "CPictureGE.h"
 #include "CanvasFixture.h"
+#include "DesignerStrings.h"
 #include "ElementClipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -212,6 +219,71 @@ TEST_F(CanvasCommands, OrderCommandsMoveTheSelectionToTopOrBottom)
     m_pCanvas->SelectElement(c);
     m_pCanvas->SendToBack();
     EXPECT_EQ(order(), (QList<CGraphElement*>{c, b, a}));
+}
+
+TEST_F(CanvasCommands, PictureInsertArmsAPictureOfItsOwnSizeOrSaysWhy)
+{
+    QTemporaryDir dir;
+    const auto bmp = [&](const char* a_Name, int a_Width, int a_Height, QImage::Format a_Format) {
+        QImage picture(a_Width, a_Height, a_Format);
+        picture.fill(0);
+        const QString path = dir.filePath(QString::fromLatin1(a_Name));
+        EXPECT_TRUE(picture.save(path, "BMP"));
+        return path;
+    };
+    struct Case {
+        QString path;
+        QString message;
+    };
+    const Case refusals[] = {
+        {bmp("colour.bmp", 8, 8, QImage::Format_RGB32), DesignerString(IDS_PICTURE_NOT_SINGLE_COLOR)},
+        {dir.filePath(QStringLiteral("missing.bmp")), DesignerString(IDS_PICTURE_LOAD_FAILED)},
+        {bmp("wide.bmp", 200, 8, QImage::Format_Mono), DesignerString(IDS_PICTURE_TOO_LARGE)},
+    };
+    for (const Case& c : refusals) {
+        m_Sink.m_Messages.clear();
+        m_pCanvas->m_AskPicturePath = [&] { return c.path; };
+        m_pCanvas->InsertPicture();
+        EXPECT_EQ(m_Sink.Texts(), QStringList{c.message}) << c.path.toStdString();
+        EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
+        EXPECT_FALSE(m_pCanvas->GetInsertFlag());
+    }
+
+    const QString good = bmp("good.bmp", 24, 12, QImage::Format_Mono);
+    m_pCanvas->m_AskPicturePath = [&] { return good; };
+    m_pCanvas->InsertPicture();
+    EXPECT_EQ(m_pCanvas->InsertOutline(), (CRect{0, 0, 24, 12}));
+    Move(40, 20);
+    Click(40, 20);
+    ASSERT_EQ(Frame(0).GetElementList().GetCount(), 1);
+    auto* picture = static_cast<CPictureGE*>(Frame(0).GetElementList().GetHead());
+    EXPECT_EQ(picture->GetRect(), (CRect{40, 20, 64, 32}));
+    EXPECT_EQ(m_Doc.GetProject()->m_BitmapLib.GetWidth(picture->GetLibItemId()), 24u);
+}
+
+TEST_F(CanvasCommands, ContextMenuOffersWhatTheSelectionAllows)
+{
+    CLedGE* lamp = AddLamp(10, 10);
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(m_pCanvas.get(), Qt::RightButton, Qt::NoModifier, At(100, 40));
+    ASSERT_NE(m_pCanvas->ContextMenu(), nullptr);
+    QList<bool> enabled;
+    for (const QAction* action : m_pCanvas->ContextMenu()->actions())
+        enabled.append(action->isEnabled());
+    EXPECT_EQ(enabled, (QList<bool>{false, false, false, false}));
+    m_pCanvas->ContextMenu()->close();
+
+    m_pCanvas->SelectElement(lamp);
+    QTest::mouseClick(m_pCanvas.get(), Qt::RightButton, Qt::NoModifier, At(12, 12));
+    enabled.clear();
+    for (const QAction* action : m_pCanvas->ContextMenu()->actions())
+        enabled.append(action->isEnabled());
+    EXPECT_EQ(enabled, (QList<bool>{true, true, false, true}));
+    m_pCanvas->ContextMenu()->actions().at(1)->trigger(); // 复制
+    m_pCanvas->ContextMenu()->close();
+    EXPECT_TRUE(m_pCanvas->CanPaste());
+    m_pCanvas->ContextMenu()->actions().at(3)->trigger(); // 删除
+    EXPECT_TRUE(Frame(0).GetElementList().IsEmpty());
 }
 
 } // namespace

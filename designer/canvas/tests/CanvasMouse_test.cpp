@@ -4,7 +4,7 @@
 #include "CLedGE.h"
 #include "CStaticText.h"
 #include "CanvasFixture.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 #include <QTest>
 
@@ -48,7 +48,7 @@ TEST_F(CanvasMouse, OutlineStaysOnTheScreen)
     EXPECT_EQ(m_pCanvas->InsertOutline(), (CRect{144, 48, 192, 64}));
     Click(180, 60);
     auto* text = static_cast<CStaticText*>(Frame(0).GetElementList().GetHead());
-    EXPECT_EQ(text->GetText(), ResString(IDS_DEFAULT_STATIC_TEXT));
+    EXPECT_EQ(text->GetText(), DesignerString(IDS_DEFAULT_STATIC_TEXT));
     EXPECT_EQ(text->GetRect(), (CRect{144, 48, 192, 64}));
 }
 
@@ -77,7 +77,7 @@ TEST_F(CanvasMouse, FifthTrendIsRefusedAndTheToolReturnsToSelecting)
     m_pCanvas->SetInsertOutline(CRect{0, 0, 96, 48});
     SelectCreateTool(*m_pCanvas, ElementTrend);
     Press(40, 10); // no release: a message box may swallow it
-    EXPECT_EQ(m_Sink.Texts(), QStringList{ResString(IDS_TOO_MANY_TRENDS)});
+    EXPECT_EQ(m_Sink.Texts(), QStringList{DesignerString(IDS_TOO_MANY_TRENDS)});
     EXPECT_EQ(Frame(0).GetElementList().GetCount(), 4);
     EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
     EXPECT_EQ(g_InsertArmed, 0);

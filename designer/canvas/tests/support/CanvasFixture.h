@@ -2,6 +2,7 @@
 
 #include "CDrawWnd.h"
 #include "CHMIFrame.h"
+#include "CRecordingMessageSink.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "MessageSink.h"

@@ -146,6 +146,32 @@ TEST_F(CanvasCommands, ForeignOrDamagedClipboardDataChangesNothing)
     EXPECT_EQ(Frame(0).GetElementList().GetCount(), 1);
 }
 
+// An old picture record names a file; one from the clipboard is never
+// opened, whoever put it there.
+TEST_F(CanvasCommands, OldPictureRecordOnTheClipboardOpensNoFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("named.bmp"));
+    QImage bitmap(8, 8, QImage::Format_Mono);
+    bitmap.fill(0);
+    ASSERT_TRUE(bitmap.save(path, "BMP"));
+    CPictureGE picture;
+    picture.SetRect(CRect{0, 0, 8, 8});
+    picture.m_FilePath = path;
+    picture.SetLibItemId(0x55667788);
+    QByteArray bytes = ElementClipboard::Write(QString(), 0, {&picture});
+    // Down to version 1: the record ends after the colour bytes.
+    const qsizetype id = bytes.indexOf(QByteArray::fromHex("88776655"));
+    const qsizetype version = bytes.indexOf(QByteArray::fromHex("02000000" "01000000" "80000000"));
+    ASSERT_GT(id, 0);
+    ASSERT_GT(version, 0);
+    bytes.truncate(id);
+    bytes[version] = 1;
+    ElementClipboard::ToClipboard(bytes);
+    m_pCanvas->Paste();
+    EXPECT_TRUE(m_Doc.GetProject()->m_BitmapLib.m_SingleColorBitmapList.IsEmpty());
+}
+
 TEST_F(CanvasCommands, AlignMovesTheOthersToTheLastSelected)
 {
     CLedGE* a = AddLamp(10, 30);

@@ -723,24 +723,21 @@ void CDrawWnd::Paste()
 
 void CDrawWnd::BringToFront()
 {
-    CHMIFrame* frame = CurrentFrame();
-    if (!frame || m_Selection.isEmpty())
-        return;
-    const CObList before = frame->GetElementList();
-    frame->MoveElementsToTail(AsObList(m_Selection));
-    if (!(before == frame->GetElementList())) {
-        update();
-        m_Doc.SetModifiedFlag(true);
-    }
+    ReorderSelection(&CHMIFrame::MoveElementsToTail);
 }
 
 void CDrawWnd::SendToBack()
+{
+    ReorderSelection(&CHMIFrame::MoveElementsToHead);
+}
+
+void CDrawWnd::ReorderSelection(void (CHMIFrame::*a_Move)(const CObList&))
 {
     CHMIFrame* frame = CurrentFrame();
     if (!frame || m_Selection.isEmpty())
         return;
     const CObList before = frame->GetElementList();
-    frame->MoveElementsToHead(AsObList(m_Selection));
+    (frame->*a_Move)(AsObList(m_Selection));
     if (!(before == frame->GetElementList())) {
         update();
         m_Doc.SetModifiedFlag(true);

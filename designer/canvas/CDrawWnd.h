@@ -14,6 +14,7 @@
 
 class CGraphElement;
 class CHMIFrame;
+class CObList;
 class CWX700Doc;
 class QMenu;
 
@@ -139,6 +140,8 @@ private:
     // the screen; false (nothing moved) when any would leave it.
     bool PlaceElements(const QList<CGraphElement*>& a_Elements, const QList<QPoint>& a_TopLefts);
     void AfterArrange();
+    // Moves the selection to the top or bottom of the drawing order.
+    void ReorderSelection(void (CHMIFrame::*a_Move)(const CObList&));
     void ReportStatus(const QString& a_Text);
 
     CWX700Doc& m_Doc;

@@ -45,6 +45,15 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
     return found;
 }
 
+// Waits for the simulator started on the image (model 1).
+QList<pid_t> WaitForSimulatorOn(const QString& a_Image)
+{
+    QList<pid_t> simulators;
+    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
+    return simulators;
+}
+
 TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompiledImage)
 {
     QTemporaryDir dir;
@@ -58,9 +67,7 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
     const QString image = dir.filePath(QStringLiteral("Line1.bin~"));
     ASSERT_TRUE(QFile::exists(image));
 
-    QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-        simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+    const QList<pid_t> simulators = WaitForSimulatorOn(image);
     ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
 
     for (pid_t pid : simulators)
@@ -110,9 +117,7 @@ TEST(DesignerSimulationEndToEnd, CanvasEditsAreSavedSimulatedAndReopened)
         designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
         EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
         const QString image = dir.filePath(QStringLiteral("Line2.bin~"));
-        QList<pid_t> simulators;
-        for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-            simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
         ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
         for (pid_t pid : simulators)
             ::kill(pid, SIGTERM);

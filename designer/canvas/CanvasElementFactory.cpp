@@ -1,5 +1,6 @@
 #include "CanvasElementFactory.h"
 
+#include "CDynamicText.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
@@ -10,7 +11,7 @@
 bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
-    case ElementLamp: case ElementStaticText: case ElementPicture: return true;
+    case ElementLamp: case ElementStaticText: case ElementDynamicText: case ElementPicture: return true;
     default: return false;
     }
 }
@@ -40,6 +41,15 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
         auto* text = new CStaticText;
         text->SetRect(a_Rect);
         text->SetText(DesignerString(IDS_DEFAULT_STATIC_TEXT));
+        return text;
+    }
+    case ElementDynamicText: {
+        // State 1 shows the default text while the register holds 0.
+        auto* text = new CDynamicText;
+        text->SetRect(a_Rect);
+        text->GetState(1).SetValueText(QStringLiteral("0"));
+        text->GetState(1).SetDisplayText(DesignerString(IDS_DEFAULT_DYNAMIC_TEXT));
+        text->RecalcSize();
         return text;
     }
     case ElementPicture: {

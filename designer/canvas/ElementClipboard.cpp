@@ -5,6 +5,7 @@
 #include "CGraphElement.h"
 #include "COwnedObList.h"
 #include "CRuntimeClass.h"
+#include "ClipboardFormat.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -50,7 +51,7 @@ QString CheckElements(const CTypedObList<CGraphElement>& a_List, int a_ScreenWid
 
 QString MimeType()
 {
-    return QStringLiteral("application/x-km510-graphelement");
+    return QLatin1String(kGraphElementMimeType);
 }
 
 QByteArray Write(const QString& a_ProjectPath, quint16 a_FrameNumber, const QList<CGraphElement*>& a_Elements)

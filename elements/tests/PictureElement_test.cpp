@@ -212,7 +212,10 @@ TEST_F(PictureElementTest, VersionOneRecordReadsItsPictureFile)
     buffer.open(QIODevice::ReadOnly);
     CArchive ar(&buffer, CArchive::load);
     CPictureGE old;
+    // Version-1 records come from the project file being read.
+    g_SerializingProject = &project.Project();
     old.Serialize(ar);
+    g_SerializingProject = nullptr;
     EXPECT_EQ(old.GetLibItemId(), 1u);
     EXPECT_EQ(project.Project().m_BitmapLib.GetWidth(1), 12u);
 }

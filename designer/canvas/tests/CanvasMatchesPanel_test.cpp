@@ -2,6 +2,7 @@
 // and the same frame compiled and run in the simulator's runtime give the
 // same dots.
 #include "CByteArray.h"
+#include "CDynamicText.h"
 #include "CImageBuilder.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
@@ -100,7 +101,7 @@ protected:
     int m_Labels = 1;
 };
 
-TEST_F(CanvasMatchesPanel, LampTextsAndPicture)
+TEST_F(CanvasMatchesPanel, LampTextsDynamicTextsAndPicture)
 {
     auto* lamp = new CLedGE;
     lamp->SetSize(1);
@@ -127,6 +128,28 @@ TEST_F(CanvasMatchesPanel, LampTextsAndPicture)
     picture->SetWidth(8);
     picture->SetHeight(8);
     Add(picture, 150, 10);
+    // The register (0 at start) picks state 1; the element is as wide as the
+    // longer state 2, and the shown text is centred by its own width.
+    auto* dynamic = new CDynamicText;
+    dynamic->SetFontName(QStringLiteral("宋体"));
+    dynamic->SetFontSize(1);
+    dynamic->SetAlign(CDynamicText::AlignCentre);
+    dynamic->GetState(1).SetValueText(QStringLiteral("0"));
+    dynamic->GetState(1).SetDisplayText(QStringLiteral("开"));
+    dynamic->GetState(2).SetValueText(QStringLiteral("1"));
+    dynamic->GetState(2).SetDisplayText(QStringLiteral("Stopped"));
+    dynamic->RecalcSize();
+    Add(dynamic, 120, 28);
+    auto* reversedDynamic = new CDynamicText;
+    reversedDynamic->SetFontSize(0);
+    reversedDynamic->SetAlign(CDynamicText::AlignRight);
+    reversedDynamic->SetReverse(1);
+    reversedDynamic->GetState(1).SetValueText(QStringLiteral("0"));
+    reversedDynamic->GetState(1).SetDisplayText(QStringLiteral("ON"));
+    reversedDynamic->GetState(2).SetValueText(QStringLiteral("1"));
+    reversedDynamic->GetState(2).SetDisplayText(QStringLiteral("OFF!"));
+    reversedDynamic->RecalcSize();
+    Add(reversedDynamic, 150, 50);
 
     const std::string panel = PanelDots();
     EXPECT_NE(panel.find('#'), std::string::npos) << "the panel shows something";

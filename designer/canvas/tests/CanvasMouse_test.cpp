@@ -1,6 +1,7 @@
 // The editing canvas driven by real mouse and key events: tools, selection,
 // drags, nudges.
 #include "CDrawTool.h"
+#include "CDynamicText.h"
 #include "CLedGE.h"
 #include "CStaticText.h"
 #include "CanvasFixture.h"
@@ -50,6 +51,23 @@ TEST_F(CanvasMouse, OutlineStaysOnTheScreen)
     auto* text = static_cast<CStaticText*>(Frame(0).GetElementList().GetHead());
     EXPECT_EQ(text->GetText(), DesignerString(IDS_DEFAULT_STATIC_TEXT));
     EXPECT_EQ(text->GetRect(), (CRect{144, 48, 192, 64}));
+}
+
+TEST_F(CanvasMouse, ArmedDynamicTextPlacesItsDefaultState)
+{
+    ASSERT_TRUE(m_pCanvas->InsertElement(ElementDynamicText));
+    EXPECT_EQ(m_pCanvas->InsertOutline(), (CRect{0, 0, 80, 16})) << "the width of 动态文字串";
+    Move(9, 30);
+    Click(9, 30);
+    ASSERT_EQ(Frame(0).GetElementList().GetCount(), 1);
+    auto* text = dynamic_cast<CDynamicText*>(Frame(0).GetElementList().GetHead());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetState(1).GetValueText(), QStringLiteral("0"));
+    EXPECT_EQ(text->GetState(1).GetDisplayText(), DesignerString(IDS_DEFAULT_DYNAMIC_TEXT));
+    EXPECT_EQ(text->GetShownText(), DesignerString(IDS_DEFAULT_DYNAMIC_TEXT));
+    EXPECT_EQ(text->GetLeft(), 8);
+    EXPECT_EQ(text->GetTop(), 28);
+    EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
 }
 
 TEST_F(CanvasMouse, RightClickWhileArmedCancelsWithoutAMenu)

@@ -118,6 +118,7 @@ void ToClipboard(const QByteArray& a_Bytes)
 {
     auto* data = new QMimeData;
     data->setData(MimeType(), a_Bytes);
+    data->setData(QLatin1String(kGraphElementOwnerMimeType), OwnClipboardMark());
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

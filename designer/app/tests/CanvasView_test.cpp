@@ -1,6 +1,7 @@
 // The canvas, the project tree and the editing commands inside the running
 // designer: command states, frame changes with a selection, tree clicks and
 // deletes.
+#include "CCommandActions.h"
 #include "CDrawTool.h"
 #include "CDrawWnd.h"
 #include "CGraphElement.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -141,6 +143,41 @@ TEST_F(CanvasView, PlacedAndPastedElementsAppearInTheTree)
     ASSERT_EQ(Doc().GetCurrentFrame()->GetElementList().GetCount(), 5);
     EXPECT_NE(ItemOf(Element(4)), nullptr);
     EXPECT_EQ(Canvas().Selection(), QList<CGraphElement*>{Element(4)});
+}
+
+TEST_F(CanvasView, TreeDoubleClicksOpenTheSettingsAndRightClicksOfferTheirCommands)
+{
+    QList<QPair<UINT, int>> opened;
+    for (UINT id : {ID_SET_GLOBAL, ID_SET_ALARM, ID_SET_LANGUAGE, ID_SET_COMM})
+        Frame().SetDialogCommand(id, [this, id, &opened] { opened.append({id, Frame().m_CommStartTab}); });
+    QTreeWidgetItem* comm = Tree().Root(CTreeCtrlEx::CommRoot);
+    for (QTreeWidgetItem* item : {Tree().Root(CTreeCtrlEx::GlobalRoot), Tree().Root(CTreeCtrlEx::AlarmRoot),
+                                  Tree().Root(CTreeCtrlEx::LanguageRoot), comm, comm->child(1)})
+        Tree().m_OnDoubleClick(item);
+    EXPECT_EQ(opened, (QList<QPair<UINT, int>>{{ID_SET_GLOBAL, 0}, {ID_SET_ALARM, 0}, {ID_SET_LANGUAGE, 0},
+                                               {ID_SET_COMM, 0}, {ID_SET_COMM, 1}}));
+    EXPECT_EQ(Frame().m_CommStartTab, 0);
+    // Frame and element items open nothing.
+    Tree().m_OnDoubleClick(Tree().ItemMap().ItemOfFrame(2));
+    Tree().m_OnDoubleClick(ItemOf(Element(0)));
+    EXPECT_EQ(opened.size(), 5);
+
+    const auto menuCommands = [this] {
+        QList<UINT> ids;
+        if (auto* menu = View().findChild<QMenu*>(QStringLiteral("TreeMenu"))) {
+            for (QAction* action : menu->actions())
+                ids.append(CCommandActions::IdOf(action));
+            delete menu;
+        }
+        return ids;
+    };
+    Tree().m_OnRightClick(Tree().ItemMap().ItemOfFrame(2), QPoint(10, 10));
+    EXPECT_EQ(Doc().GetCurrentFrame()->GetID(), 2) << "the right button makes the frame current";
+    EXPECT_EQ(menuCommands(), (QList<UINT>{ID_FRAME_NEW, ID_FRAME_COPY, ID_FRAME_DELETE}));
+    Tree().m_OnRightClick(comm->child(0), QPoint(10, 10));
+    EXPECT_EQ(menuCommands(), QList<UINT>{ID_SET_SWAP_PORTS});
+    Tree().m_OnRightClick(Tree().Root(CTreeCtrlEx::GlobalRoot), QPoint(10, 10));
+    EXPECT_TRUE(menuCommands().isEmpty());
 }
 
 TEST_F(CanvasView, MousePositionShowsInTheStatusBar)

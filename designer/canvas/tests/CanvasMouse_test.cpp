@@ -13,6 +13,27 @@ namespace {
 
 using CanvasMouse = CanvasFixture;
 
+// An element with one handle, on its right edge, that widens it.
+class CHandledElement : public CGraphElement
+{
+public:
+    CHandledElement() { SetType(ElementBar); }
+    int HitTestHandle(const QPoint& a_Point) override
+    {
+        m_Active = a_Point.x() == GetLeft() + GetWidth() - 1 ? 2 : 0;
+        return m_Active;
+    }
+    int GetActiveHandle() const override { return m_Active; }
+    void ResizeByHandle(int a_Handle, const QPoint& a_Offset) override
+    {
+        if (a_Handle == 2)
+            SetWidth(GetWidth() + a_Offset.x());
+    }
+
+private:
+    int m_Active = 0;
+};
+
 TEST_F(CanvasMouse, ArmedLampSnapsPlacesOnePressAndReturnsToSelecting)
 {
     ASSERT_TRUE(m_pCanvas->InsertElement(ElementLamp));
@@ -197,6 +218,32 @@ TEST_F(CanvasMouse, MultiSelectionDragsAsAGroup)
     Drag(2, 2, 10, 10);
     EXPECT_EQ(a->GetRect(), (CRect{8, 8, 24, 24}));
     EXPECT_EQ(b->GetRect(), (CRect{38, 8, 54, 24}));
+}
+
+TEST_F(CanvasMouse, HandleDragsResizeDotByDot)
+{
+    auto* bar = new CHandledElement;
+    bar->SetRect(CRect{20, 10, 36, 58});
+    m_Doc.AddElement(bar);
+    Click(25, 20);
+    Press(35, 20); // the right edge's handle
+    Move(37, 21);
+    Move(40, 22);
+    Release(40, 22);
+    EXPECT_EQ(bar->GetRect(), (CRect{20, 10, 41, 58})) << "5 dots wider, not moved";
+}
+
+TEST_F(CanvasMouse, DeleteKeyDeletesTheSelection)
+{
+    AddLamp(0, 0);
+    CLedGE* kept = AddLamp(40, 0);
+    AddLamp(80, 0);
+    Click(2, 2);
+    Click(82, 2, Qt::ControlModifier);
+    Key(Qt::Key_Delete);
+    ASSERT_EQ(Frame(0).GetElementList().GetCount(), 1);
+    EXPECT_EQ(Frame(0).GetElementList().GetHead(), kept);
+    EXPECT_TRUE(m_pCanvas->Selection().isEmpty());
 }
 
 TEST_F(CanvasMouse, MouseInputWithoutAFrameIsIgnored)

@@ -284,9 +284,14 @@ bool CDrawWnd::HitSelected(const QPoint& a_Point) const
 
 void CDrawWnd::SetInsertOutline(const CRect& a_Outline)
 {
-    InvalidateDotRect(m_InsertOutline, false);
     m_InsertOutline = a_Outline;
-    InvalidateDotRect(m_InsertOutline, false);
+    UpdateOutlines();
+}
+
+void CDrawWnd::UpdateOutlines()
+{
+    m_bOutlinesOnly = true;
+    update();
 }
 
 void CDrawWnd::CancelInsert()
@@ -316,7 +321,7 @@ void CDrawWnd::DragTo(const QPoint& a_Point)
         return;
     }
     m_DragOffset = ComputeDragOffset(a_Point);
-    update();
+    UpdateOutlines();
 }
 
 QPoint CDrawWnd::ComputeDragOffset(const QPoint& a_Point) const
@@ -362,7 +367,7 @@ void CDrawWnd::StartRubberBand(const QPoint& a_ViewPoint)
 {
     m_bRubberBand = true;
     m_BandStart = m_BandEnd = a_ViewPoint;
-    update();
+    UpdateOutlines();
 }
 
 void CDrawWnd::UpdateRubberBand(const QPoint& a_ViewPoint)
@@ -370,7 +375,7 @@ void CDrawWnd::UpdateRubberBand(const QPoint& a_ViewPoint)
     if (!m_bRubberBand)
         return;
     m_BandEnd = a_ViewPoint;
-    update();
+    UpdateOutlines();
 }
 
 void CDrawWnd::EndRubberBand()
@@ -410,7 +415,9 @@ void CDrawWnd::paintEvent(QPaintEvent*)
     if (size.isEmpty())
         return;
     std::vector<quintptr> key = LayerKey();
-    if (m_bLayerDirty || m_Layer.size() != size || key != m_LayerKey) {
+    const bool reuse = m_bOutlinesOnly && !m_bLayerDirty && m_Layer.size() == size && key == m_LayerKey;
+    m_bOutlinesOnly = false;
+    if (!reuse) {
         RenderLayer(size);
         m_LayerKey = std::move(key);
         m_bLayerDirty = false;

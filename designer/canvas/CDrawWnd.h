@@ -132,6 +132,8 @@ private:
     // and order, the selection and the label switch.
     std::vector<quintptr> LayerKey() const;
     void RenderLayer(const QSize& a_Size);
+    // Repaints for an outline that moved.
+    void UpdateOutlines();
     void PaintOutlines(QPainter& a_Painter) const;
     void UpdateCursor(const QPoint& a_Point);
     void ShowContextMenu(const QPoint& a_GlobalPos);
@@ -161,10 +163,12 @@ private:
     QMenu* m_pContextMenu = nullptr;
     QString m_LastStatus;
     // The background, the elements and the selection marks as last drawn,
-    // kept so that moving an outline repaints no element. Drawn again when
-    // its key changes or an element reports a change of its own.
+    // kept so that moving an outline repaints no element: a paint asked for
+    // only by moving outlines uses it while its key is unchanged and no
+    // element reported a change; any other paint draws it again.
     QImage m_Layer;
     std::vector<quintptr> m_LayerKey;
     bool m_bLayerDirty = true;
+    bool m_bOutlinesOnly = false;
     QImage m_Picture;
 };

@@ -371,6 +371,9 @@ void CWX700View::OnTreeDeleteKey(QTreeWidgetItem* a_pItem)
 {
     switch (m_pTree->KindOf(a_pItem)) {
     case CTreeCtrlEx::FrameItem:
+        // The question and the delete are about the frame the tree shows
+        // selected.
+        OnTreeItemClicked(a_pItem);
         SendToMainWindow(kWmCommand, ID_FRAME_DELETE);
         m_pTree->setFocus();
         return;

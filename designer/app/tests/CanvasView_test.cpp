@@ -126,6 +126,26 @@ TEST_F(CanvasView, DeleteOnTheTreeSelectsOnlyASiblingThatStillExists)
     Canvas().grab();
 }
 
+TEST_F(CanvasView, TreeKeysDeleteFramesAndStepThroughElements)
+{
+    Tree().setFocus();
+    QTreeWidgetItem* first = ItemOf(Element(0));
+    Tree().setCurrentItem(first);
+    // Down acts on the next element as a click does.
+    QTest::keyClick(&Tree(), Qt::Key_Down);
+    EXPECT_EQ(Canvas().Selection(), QList<CGraphElement*>{Element(1)});
+    QTest::keyClick(&Tree(), Qt::Key_Up);
+    EXPECT_EQ(Canvas().Selection(), QList<CGraphElement*>{Element(0)});
+
+    // Delete on a frame item deletes the frame after the question.
+    Tree().setCurrentItem(Tree().ItemMap().ItemOfFrame(2));
+    m_pDesigner->m_Sink.QueueAnswer(MsgAnswer::Ok);
+    QTest::keyClick(&Tree(), Qt::Key_Delete);
+    EXPECT_EQ(Doc().FindFrame(2), nullptr);
+    EXPECT_EQ(Tree().ItemMap().ItemOfFrame(2), nullptr);
+    EXPECT_TRUE(Canvas().Selection().isEmpty());
+}
+
 TEST_F(CanvasView, PlacedAndPastedElementsAppearInTheTree)
 {
     ASSERT_TRUE(Frame().ExecuteCommand(ID_INSERT_LAMP));

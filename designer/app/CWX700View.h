@@ -11,15 +11,15 @@
 #include <memory>
 
 class CCanvasCommands;
-class CDrawWnd;
 class CCommandActions;
+class CDrawWnd;
 class CHMIFrame;
+class CTreeCtrlEx;
 class CWX700App;
 class CWX700Doc;
 class IFramePrompts;
 class IPropertyPanel;
 class QGroupBox;
-class CTreeCtrlEx;
 class QTreeWidgetItem;
 
 // The one view of the designer's document: the project tree on the left, the

@@ -42,9 +42,10 @@ protected:
         m_pDlg->SetAddr(&m_Addr);
     }
 
+    // What the editor edits outlives it.
+    CAddr m_Addr;
     CPanelTestBench m_Bench;
     CAddrPropDlg* m_pDlg = nullptr;
-    CAddr m_Addr;
 };
 
 TEST_F(AddrPropDlgTest, OffersTheUsedPortsWithRegistersAndTheRangeOfEachRegister)

@@ -21,8 +21,11 @@ CSizePropDlg::CSizePropDlg(QWidget* a_pParent)
     m_pHeightSpin = form.Spin(m_pHeight);
     form.Finish();
 
-    connect(m_pWidth, &CNumEdit::focusLost, this, [this] { OnLeft(true); });
-    connect(m_pHeight, &CNumEdit::focusLost, this, [this] { OnLeft(false); });
+    for (int i = 0; i < 2; ++i) {
+        CNumEdit* edit = i == 0 ? m_pWidth : m_pHeight;
+        connect(edit, &QLineEdit::textEdited, this, [this, i](const QString& a_Text) { m_Entries[i] = {true, a_Text}; });
+        connect(edit, &CNumEdit::focusLost, this, [this, i] { OnLeft(i == 0); });
+    }
 }
 
 void CSizePropDlg::SetElement(CGraphElement* a_pElement)
@@ -62,6 +65,7 @@ void CSizePropDlg::UpdateFromElement()
     }
     m_pWidth->setText(QString::number(element->GetWidth()));
     m_pHeight->setText(QString::number(element->GetHeight()));
+    m_Entries[0] = m_Entries[1] = Entry{};
 }
 
 void CSizePropDlg::OnLeft(bool a_Width)
@@ -71,18 +75,20 @@ void CSizePropDlg::OnLeft(bool a_Width)
     CNumEdit* edit = a_Width ? m_pWidth : m_pHeight;
     CGraphElement* element = m_pElement;
     const qint32 previous = a_Width ? element->GetWidth() : element->GetHeight();
+    Entry& entry = m_Entries[a_Width ? 0 : 1];
+    const QString text = (entry.m_bTyped ? entry.m_Text : edit->text()).trimmed();
+    entry = Entry{};
     qint32 value = 0;
-    const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
         value = qint32(edit->GetMin());
         edit->setText(QString::number(value));
     } else {
-        const qint64 entry = edit->GetValue();
-        if (entry < edit->GetMin() || entry > edit->GetMax()) {
+        const qint64 number = edit->TextToValue(text);
+        if (number < edit->GetMin() || number > edit->GetMax()) {
             edit->setText(QString::number(previous));
             return;
         }
-        value = qint32(entry);
+        value = qint32(number);
     }
     if (value == previous)
         return;

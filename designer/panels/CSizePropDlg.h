@@ -39,9 +39,19 @@ signals:
 private:
     void OnLeft(bool a_Width);
 
+    // What the user last typed into each field (width, height) since it was
+    // filled: a field left with a number below its minimum is judged by that
+    // entry, not by the minimum that the field corrects it to.
+    struct Entry
+    {
+        bool m_bTyped = false;
+        QString m_Text;
+    };
+
     CGraphElement* m_pElement = nullptr;
     int m_MinWidth = 0;
     int m_MinHeight = 0;
+    Entry m_Entries[2];
     CNumEdit* m_pWidth = nullptr;
     CNumSpinButton* m_pWidthSpin = nullptr;
     CNumEdit* m_pHeight = nullptr;

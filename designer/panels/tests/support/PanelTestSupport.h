@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "CWX700Doc.h"
 #include "MessageSink.h"
+#include "UserInput.h"
 
 #include <QList>
 #include <QString>
@@ -84,17 +85,6 @@ private:
     CWX700Doc m_Doc;
     QWidget m_Window;
 };
-
-// What the user does with the mouse and keys.
-// Chooses the entry of the combo box with that text by opening its list with
-// the mouse and picking the entry with the keys (activated, as the user's
-// choice).
-void ChooseEntry(class QComboBox* a_pCombo, const QString& a_Text);
-// Clicks into the field, selects its whole text with the keys and types
-// over it (an empty text deletes it).
-void TypeInto(QWidget* a_pEdit, const QString& a_Text);
-// Clicks the upper (a_Up) or lower half of a spin button a_Times times.
-void ClickSpin(QWidget* a_pSpin, bool a_Up, int a_Times = 1);
 
 // The compiled rectangle bytes of the element: left, top, right, bottom.
 QByteArray CompiledRect(CGraphElement& a_Element);

@@ -309,7 +309,8 @@ TEST_F(NumEditTest, CommittedEntryIsCorrectedAndAnnouncedWhileTheFieldKeepsTheFo
 {
     Setup(kDec, 1, 255, "0");
     QStringList seen;
-    QObject::connect(m_Edit, &CNumEdit::focusLost, [&] { seen.append(m_Edit->text()); });
+    const QObject listening;
+    QObject::connect(m_Edit, &CNumEdit::focusLost, &listening, [&] { seen.append(m_Edit->text()); });
     m_Edit->setFocus();
     m_Edit->CommitEntry();
     EXPECT_EQ(seen, QStringList{"1"});

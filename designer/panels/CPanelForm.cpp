@@ -29,6 +29,7 @@ CPanelForm::CPanelForm(QWidget* a_pOwner, const QString& a_GroupCaption)
         m_pColumns->setContentsMargins(6, 6, 6, 6);
     } else {
         m_pColumns = new QHBoxLayout;
+        outer->setContentsMargins(8, 16, 8, 8);
         outer->addLayout(m_pColumns);
     }
     m_pColumns->setSpacing(8);

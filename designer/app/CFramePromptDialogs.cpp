@@ -1,7 +1,7 @@
 #include "CFramePromptDialogs.h"
 
+#include "DesignerStrings.h"
 #include "OldProjectImport.h"
-#include "StringTable.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -55,7 +55,7 @@ bool CFramePromptDialogs::AskNewFrame(quint16& a_Number, QString& a_Description)
 bool CFramePromptDialogs::AskCopyFrame(quint16 a_Source, quint16& a_Target)
 {
     QDialog dialog(m_pParent);
-    dialog.setWindowTitle(ResString(IDS_COPY_FRAME));
+    dialog.setWindowTitle(DesignerString(IDS_COPY_FRAME));
     QSpinBox* target = NumberBox(dialog, 1, 65535, a_Target);
     auto* form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("复制%1号画面到:").arg(a_Source), target);

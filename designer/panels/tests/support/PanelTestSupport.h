@@ -2,6 +2,7 @@
 
 #include "AppWindows.h"
 #include "CWX700Doc.h"
+#include "CRecordingMessageSink.h"
 #include "MessageSink.h"
 #include "UserInput.h"
 

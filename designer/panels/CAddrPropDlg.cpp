@@ -355,7 +355,7 @@ void CAddrPropDlg::OnWordAddrLeft()
 
 void CAddrPropDlg::OnCodeChosen(int a_Index)
 {
-    if (!m_pAddr || IsUpdating())
+    if (!m_pAddr || IsUpdating() || m_pAddr->m_Code == quint32(a_Index))
         return;
     m_pAddr->m_Code = quint32(a_Index);
     emit addrEdited();
@@ -363,7 +363,7 @@ void CAddrPropDlg::OnCodeChosen(int a_Index)
 
 void CAddrPropDlg::OnLengthChosen(int a_Index)
 {
-    if (!m_pAddr || IsUpdating())
+    if (!m_pAddr || IsUpdating() || m_pAddr->m_Length == quint32(a_Index + 1))
         return;
     m_pAddr->m_Length = quint32(a_Index + 1);
     emit addrEdited();

@@ -85,6 +85,12 @@ void CPicturePropDlg::UpdateFromElement()
     m_pPosition->UpdateFromElement();
 }
 
+void CPicturePropDlg::UpdatePosition()
+{
+    m_pPosition->UpdateFromElement();
+    RefreshSizeRanges();
+}
+
 // A step of a spin button; the position's range follows the new size.
 void CPicturePropDlg::OnSizeEdited(bool a_Width)
 {

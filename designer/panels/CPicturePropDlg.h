@@ -25,7 +25,8 @@ public:
     CGraphElement* GetElement() const override;
     void ClearPanel() override;
     void UpdateFromElement() override;
-    void UpdatePosition() override { m_pPosition->UpdateFromElement(); }
+    // The picture was moved on the canvas: position and size ranges follow.
+    void UpdatePosition() override;
 
     CNumEdit* WidthEdit() const { return m_pWidth; }
     CNumEdit* HeightEdit() const { return m_pHeight; }

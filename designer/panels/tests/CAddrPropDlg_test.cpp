@@ -225,4 +225,17 @@ TEST_F(AddrPropDlgTest, BindingShowsTheAddressAsStored)
     }
 }
 
+// COM1 is used, but its protocol is not in the library: it has no registers.
+class AddrPropDlgPortsTest : public AddrPropDlgTest
+{
+protected:
+    AddrPropDlgPortsTest() : AddrPropDlgTest({CPanelTestBench::kModbusMaster, CPanelTestBench::kNoSuchProtocol, 0}) {}
+};
+
+TEST_F(AddrPropDlgPortsTest, APortWhoseProtocolHasNoRegistersIsNotOffered)
+{
+    Bind(CAddr::Word);
+    EXPECT_EQ(Entries(m_pDlg->PortCombo()), (QStringList{"COM0", "LOCAL"}));
+}
+
 } // namespace

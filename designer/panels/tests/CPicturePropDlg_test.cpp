@@ -2,6 +2,7 @@
 #include "CNumSpinButton.h"
 #include "CPictureGE.h"
 #include "CPicturePropDlg.h"
+#include "CPositionPropDlg.h"
 #include "PanelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +45,17 @@ TEST_F(PicturePropDlgTest, OnlyTheSpinButtonsChangeTheSizeWithinTheScreen)
     EXPECT_EQ(m_Picture.GetHeight(), 16) << "and starts at 16";
     EXPECT_TRUE(m_Bench.m_Windows.m_bModified) << "a size change marks the document";
     EXPECT_GE(m_Bench.m_Windows.Count(UM_ELEMENT_CHANGED), 2);
+}
+
+TEST_F(PicturePropDlgTest, AMoveOnTheCanvasNarrowsTheSizeRange)
+{
+    Bind(0, 0, 20, 20);
+    m_Picture.SetLeft(150);  // as the canvas moves it, then tells the panel
+    m_pPanel->UpdatePosition();
+    EXPECT_EQ(m_pPanel->PositionDlg()->XEdit()->text(), "150");
+    ClickSpin(m_pPanel->WidthSpin(), true, 30);
+    EXPECT_EQ(m_Picture.GetWidth(), 42);
+    EXPECT_EQ(CompiledRect(m_Picture).toHex(' '), "96 00 bf 13");
 }
 
 } // namespace

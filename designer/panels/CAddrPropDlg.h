@@ -5,7 +5,6 @@
 class CAddr;
 class CNumEdit;
 class CNumSpinButton;
-class CPLCDefine;
 class QComboBox;
 class QGroupBox;
 class QLabel;

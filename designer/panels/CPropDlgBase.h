@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class CGraphElement;
-class QGroupBox;
 
 // The base of every property panel and of the sub-dialogs embedded in them. A
 // panel has no OK or Cancel: each control writes its value into the bound

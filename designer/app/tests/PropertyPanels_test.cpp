@@ -11,6 +11,7 @@
 #include "CPictureGE.h"
 #include "CPicturePropDlg.h"
 #include "CPositionPropDlg.h"
+#include "CDynamicText.h"
 #include "CStaticText.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
@@ -41,8 +42,8 @@ QByteArray RecordOf(CObject& a_Object)
     return StoreArchive([&](CArchive& ar) { a_Object.Serialize(ar); });
 }
 
-// The designer on a project of one frame holding a lamp, a picture and a
-// static text, with its CAN port in use, the window active.
+// The designer on a project of one frame holding an element of every kind,
+// with its CAN port in use, the window active.
 class PropertyPanelsTest : public ::testing::Test
 {
 protected:
@@ -64,6 +65,9 @@ protected:
         m_pText = new CStaticText;
         m_pText->SetRect(CRect{100, 10, 140, 26});
         frame.AddElement(m_pText);
+        m_pDynamicText = new CDynamicText;
+        m_pDynamicText->SetRect(CRect{100, 30, 140, 46});
+        frame.AddElement(m_pDynamicText);
         Doc().SetModifiedFlag(false);
         QApplication::setActiveWindow(&m_pDesigner->Frame());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_pDesigner->Frame()));
@@ -94,6 +98,7 @@ protected:
     CLedGE* m_pLamp = nullptr;
     CPictureGE* m_pPicture = nullptr;
     CStaticText* m_pText = nullptr;
+    CDynamicText* m_pDynamicText = nullptr;
 };
 
 TEST_F(PropertyPanelsTest, EnterAndEscInAPanelKeepThePanelAndTheSelection)
@@ -131,7 +136,7 @@ TEST_F(PropertyPanelsTest, BindingAPanelChangesNothing)
     m_pLamp->m_Addr.m_RegName = QStringLiteral("OD");
     m_pLamp->m_Addr.m_Width = CAddr::Word;
     m_pLamp->m_Addr.m_Station = 9;
-    for (CGraphElement* element : std::initializer_list<CGraphElement*>{m_pLamp, m_pPicture, m_pText}) {
+    for (CGraphElement* element : std::initializer_list<CGraphElement*>{m_pLamp, m_pPicture, m_pText, m_pDynamicText}) {
         SCOPED_TRACE(element->GetName().toStdString());
         const QByteArray before = RecordOf(*element);
         View().Canvas()->SelectElement(element);

@@ -28,7 +28,8 @@ QStringList PanelRegisterNames(bool a_Bit)
                  : QStringList{QStringLiteral("LW"), QStringLiteral("RW")};
 }
 
-bool IsRetentiveName(const QString& a_Name)
+// The panel's RW area (words 0..511; LW has 0..255).
+bool IsRwArea(const QString& a_Name)
 {
     return a_Name == QLatin1String("RW") || a_Name == QLatin1String("RW.B");
 }
@@ -181,7 +182,7 @@ void CAddrPropDlg::OnPortChanged(bool a_User)
     m_pRegister->clear();
     m_pRegister->addItems(names);
     if (port == CAddr::kPanelPort)
-        ComboSetCurSel(m_pRegister, names.isEmpty() ? kComboError : IsRetentiveName(m_pAddr->m_RegName) ? 1 : 0);
+        ComboSetCurSel(m_pRegister, names.isEmpty() ? kComboError : IsRwArea(m_pAddr->m_RegName) ? 1 : 0);
     else
         SelectComboString(m_pRegister, m_pAddr->m_RegName);
     OnRegisterTypeChanged(a_User);
@@ -193,7 +194,7 @@ CAddrPropDlg::RegisterRanges CAddrPropDlg::RangesOf(int a_Port, const QString& a
     const bool bit = m_pAddr->m_Width == CAddr::Bit;
     if (a_Port == CAddr::kPanelPort) {
         ranges.m_Width = bit ? CAddr::Bit : CAddr::Word;
-        ranges.m_Word = {true, 0, IsRetentiveName(a_Name) ? 511 : 255, DataModeDec};
+        ranges.m_Word = {true, 0, IsRwArea(a_Name) ? 511 : 255, DataModeDec};
         ranges.m_Bit = {bit, 0, 15, DataModeHex};
         return ranges;
     }

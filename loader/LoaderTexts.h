@@ -32,6 +32,8 @@ enum : int {
     DownloadSucceeded = 23,
     AboutMenuItem = 24,
     AboutText = 25,
+    DownloadAbandoned = 26,
+    UsbIdsMissing = 27,
     Count
 };
 }

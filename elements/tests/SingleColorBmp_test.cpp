@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,7 +48,8 @@ TEST(SingleColorBmp, RowsAreFlippedReversedAndInverted)
 }
 
 // Files the standard layout describes completely are read, whatever the
-// optional fields say: top-down rows, image size 0, a larger header.
+// optional fields say: top-down rows, image size 0, a larger header, planes
+// and compression, which the reader does not look at.
 TEST(SingleColorBmp, ReadsEveryStandardLayout)
 {
     struct Case { const char* name; BmpSpec bmp; QByteArray rows; };
@@ -66,6 +70,12 @@ TEST(SingleColorBmp, ReadsEveryStandardLayout)
     BmpSpec wide;
     wide.width = 12;
     wide.storedRows = QByteArray::fromHex("0000FFFF" "FFF0ABCD");
+    BmpSpec twoPlanes;
+    twoPlanes.planes = 2;
+    twoPlanes.storedRows = kBottomUpRows;
+    BmpSpec compressed;
+    compressed.compression = 1;
+    compressed.storedRows = kBottomUpRows;
     BmpSpec oneDot;
     oneDot.width = 1;
     oneDot.height = 1;
@@ -77,6 +87,8 @@ TEST(SingleColorBmp, ReadsEveryStandardLayout)
         {"124-byte header", v5Header, QByteArray::fromHex("0F00")},
         {"12 wide", wide, QByteArray::fromHex("00F0" "FFFF")},
         {"1 x 1", oneDot, QByteArray::fromHex("01")},
+        {"two planes", twoPlanes, QByteArray::fromHex("0F00")},
+        {"compression field set", compressed, QByteArray::fromHex("0F00")},
     };
     BmpFolder folder;
     for (const Case& c : cases) {
@@ -112,8 +124,6 @@ TEST(SingleColorBmp, RefusedFilesAreNamedInTheirMessage)
         {"pixel offset beyond the file", bmp([](BmpSpec& s) { s.pixelOffset = 4000; s.storedRows.clear(); }), NotBmp},
         {"pixel offset inside the headers", bmp([](BmpSpec& s) { s.pixelOffset = 20; }), NotBmp},
         {"core header", bmp([](BmpSpec& s) { s.infoSize = 12; }), NotBmp},
-        {"two planes", bmp([](BmpSpec& s) { s.planes = 2; }), NotBmp},
-        {"compressed", bmp([](BmpSpec& s) { s.compression = 1; }), NotBmp},
     };
     BmpFolder folder;
     for (const Case& c : cases) {
@@ -143,9 +153,13 @@ TEST(SingleColorBmp, ShortAndMissingFilesAreRefused)
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.messages, QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Not bmp file: ") + path});
     }
-    const QString missing = folder.Path("missing.bmp");
-    EXPECT_EQ(Load(missing).messages,
-              QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Can not open file: ") + missing});
+    // Only regular files are read: a FIFO would wait for a writer for ever.
+    const QString fifo = folder.Path("fifo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {folder.Path("missing.bmp"), fifo, folder.Path("")}) {
+        EXPECT_EQ(Load(path).messages,
+                  QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Can not open file: ") + path});
+    }
 }
 
 // A 1-bit file written by another program (Pillow): black dots, palette index

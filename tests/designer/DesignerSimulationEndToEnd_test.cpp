@@ -1,13 +1,28 @@
+#include "CLedGE.h"
 #include "CMainFrame.h"
+#include "CNewProjectHmi.h"
+#include "CNewProjectName.h"
+#include "CNewProjectPlc.h"
+#include "CNewProjectPlcCom.h"
+#include "CNewProjectWizard.h"
+#include "CPortCom.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CommandIds.h"
 #include "CProjectLock.h"
 #include "DesignerTestSupport.h"
+#include "WindowUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -40,6 +55,17 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
     return found;
 }
 
+// Waits for the one simulator running on the image; stops it.
+void ExpectSimulatorOn(const QString& a_Image)
+{
+    QList<pid_t> simulators;
+    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
+    EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+    for (pid_t pid : simulators)
+        ::kill(pid, SIGTERM);
+}
+
 TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompiledImage)
 {
     QTemporaryDir dir;
@@ -53,13 +79,80 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
     const QString image = dir.filePath(QStringLiteral("Line1.bin~"));
     ASSERT_TRUE(QFile::exists(image));
 
-    QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-        simulators = ProcessesWithArguments({QStringLiteral("1"), image});
-    ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+    ExpectSimulatorOn(image);
+}
 
-    for (pid_t pid : simulators)
-        ::kill(pid, SIGTERM);
+void ChooseItem(QComboBox* a_Combo, int a_Item)
+{
+    a_Combo->setFocus();
+    QTest::keyClick(a_Combo, Qt::Key_Home);
+    for (int i = 0; i < a_Item; ++i)
+        QTest::keyClick(a_Combo, Qt::Key_Down);
+    ASSERT_EQ(a_Combo->currentIndex(), a_Item);
+}
+
+// Ctrl+N, a name, the 192 x 64 model, Modbus RTU master on COM0, Finish; a
+// lamp on the start frame; Offline simulation runs the real simulator on the
+// new project's image; the project reopens with the same ports.
+TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
+{
+    QTemporaryDir root;
+    CDesignerHarness designer;
+    ASSERT_TRUE(designer.Started());
+    designer.Frame().SetLauncher(nullptr);  // the real process starter
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);  // the model cannot change later
+    CNewProjectName::s_ChooseFolder = [&root](const QString&, QWidget*, QString& a_Path) { a_Path = root.path(); };
+
+    RunModal([&] { QTest::keyClick(&designer.Frame(), Qt::Key_N, Qt::ControlModifier); }, [&](QDialog& a_Dialog) {
+        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+        QTest::mouseClick(wizard.NamePage()->BrowseButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Line2"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectHmi* model = wizard.ModelPage();
+        ChooseItem(model->ModelCombo(), 0);
+        EXPECT_EQ(model->DetailText(2)->text(), QStringLiteral("显示分辨率: 192x64"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectPlcCom* com0 = wizard.ProtocolPage()->ComPage(0);
+        ASSERT_TRUE(com0->isVisible()) << "the COM0 tab is shown first";
+        ChooseItem(com0->ManufacturerCombo(), 1);
+        EXPECT_EQ(com0->ProtocolCombo()->currentText(), QStringLiteral("Modbus RTU Master"));
+        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    CNewProjectName::s_ChooseFolder = ChooseFolder;
+
+    const QString path = root.filePath(QStringLiteral("Line2/Line2.HPX"));
+    CWX700Project* project = designer.Doc().GetProject();
+    ASSERT_NE(project, nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(project->GetPath(), path);
+    const CPortCom ports = *project->GetPortCom(0);
+    EXPECT_EQ(ports.m_Used, 1u);
+    EXPECT_EQ(ports.m_ProtocolId, 1u);
+
+    auto* lamp = new CLedGE;
+    lamp->SetRect(CRect{8, 8, 24, 24});
+    ASSERT_EQ(designer.Doc().AddElement(lamp), 1);
+
+    designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+    EXPECT_EQ(designer.m_Sink.Texts(), QStringList({QStringLiteral("工程创建后，文本显示器型号将不能被修改，确认创建工程？")}));
+    const QString image = root.filePath(QStringLiteral("Line2/Line2.bin~"));
+    ASSERT_TRUE(QFile::exists(image));
+    ExpectSimulatorOn(image);
+
+    ASSERT_TRUE(designer.Frame().CloseProject());
+    designer.Frame().OpenProjectFile(path);
+    CWX700Project* reopened = designer.Doc().GetProject();
+    ASSERT_NE(reopened, nullptr);
+    const CPortCom& com0 = *reopened->GetPortCom(0);
+    const auto fields = [](const CPortCom& a_Port) {
+        return QList<quint32>{a_Port.m_Used, a_Port.m_ProtocolId, a_Port.m_SerialType, a_Port.m_BaudIndex,
+                              a_Port.m_DataBitsIndex, a_Port.m_ParityIndex, a_Port.m_StopBitsIndex,
+                              a_Port.m_CommTimeout, a_Port.m_Retries, a_Port.m_KeepRetrying};
+    };
+    EXPECT_EQ(fields(com0), fields(ports));
+    EXPECT_EQ(reopened->GetPortCom(1)->m_Used, 0u);
+    EXPECT_EQ(reopened->FindFrame(1)->GetElementList().GetCount(), 2) << "the template's title and the lamp";
 }
 
 // The real program opens the project named on its command line and holds

@@ -7,6 +7,7 @@
 #include "CNewProjectPlcComAdv.h"
 #include "CNumEdit.h"
 #include "CPLCDefine.h"
+#include "CPLCManager.h"
 #include "CPortCom.h"
 #include "CWX700Project.h"
 #include "MessageSink.h"
@@ -326,6 +327,7 @@ TEST_F(PortPageTest, LoadingAProjectKeepsEveryPositionValid)
 // use, so the identifier written is the one that is shown.
 TEST_F(PortPageTest, AProtocolThatFailsToLoadLeavesTheProtocolInUse)
 {
+    CPLCManager::Instance();  // the catalogue is read while the file is sound
     const QString file = GetAppDir(true) + QStringLiteral("lib/plc/Siemens/S7-200_PPI.CFG");
     QFile protocol(file);
     ASSERT_TRUE(protocol.open(QIODevice::ReadOnly));

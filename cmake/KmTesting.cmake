@@ -57,5 +57,8 @@ function(km_add_glob_tests prefix dir)
     get_filename_component(stem ${t} NAME_WE)
     km_add_gtest(${prefix}_${stem} SOURCES ${t} LIBS ${libs})
     target_include_directories(${prefix}_${stem} PRIVATE ${dir} ${dir}/support)
+    # Fixtures are found from the source folder, not from __FILE__, which a
+    # compiler cache may rewrite to a relative path.
+    target_compile_definitions(${prefix}_${stem} PRIVATE KM_TEST_SOURCE_DIR="${dir}")
   endforeach()
 endfunction()

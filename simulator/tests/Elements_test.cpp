@@ -29,7 +29,7 @@ ImageLayout OneScreen(std::vector<ElementLayout> a_Elements, uint32_t a_Flags = 
 
 std::string Golden(const std::string& a_Name)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / a_Name;
+    const auto path = std::filesystem::path(KM_TEST_SOURCE_DIR) / "golden" / a_Name;
     std::ifstream file(path);
     std::stringstream text;
     text << file.rdbuf();

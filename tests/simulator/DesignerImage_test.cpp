@@ -107,7 +107,7 @@ std::string LcdArt(const CRtCanvas& a_Lcd, int a_Width, int a_Height)
 
 std::string Golden(const char* a_Name)
 {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "golden" / a_Name);
+    std::ifstream file(std::filesystem::path(KM_TEST_SOURCE_DIR) / "golden" / a_Name);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();

@@ -97,7 +97,7 @@ TEST(FileTypeRegistration, WritesTheEntriesOnceAndQuotesTheProgram)
 // The copies installed with the program say the same as the start-up refresh.
 TEST(FileTypeRegistration, InstalledEntriesMatchTheRefreshedOnes)
 {
-    const QDir resources(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../resources")));
+    const QDir resources(QDir(QStringLiteral(KM_TEST_SOURCE_DIR)).filePath(QStringLiteral("../../resources")));
     EXPECT_EQ(QString::fromUtf8(ReadAll(resources.filePath(QStringLiteral("km510-project.xml")))),
               CFileTypeRegistration::MimeEntry());
     EXPECT_EQ(QString::fromUtf8(ReadAll(resources.filePath(QStringLiteral("km510.desktop")))),

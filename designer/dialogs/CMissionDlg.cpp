@@ -78,6 +78,7 @@ CMissionDlg::CMissionDlg(TransferTool a_Tool, QWidget* a_Parent)
     auto* target = new QGroupBox(QStringLiteral("目标文件"), this);
     auto* targetLayout = new QHBoxLayout(target);
     m_pPath->setObjectName(QStringLiteral("TargetPath"));
+    m_pPath->setMinimumWidth(320);
     m_pPath->setText(QDir::currentPath() + QStringLiteral("/upload.dat"));
     auto* browse = new QPushButton(QStringLiteral("<<"), target);
     browse->setObjectName(QStringLiteral("Browse"));

@@ -122,7 +122,7 @@ bool CNewProjectName::Validate()
     }
     probe.Release();
     if (PathExists(m_Location)
-        && ShowMessage(FormatResString1(IDS_PROJECT_DIR_EXISTS, m_Location), MsgButtons::YesNo, MsgIcon::Question)
+        && ShowMessage(FormatResString1(IDS_PROJECT_DIR_EXISTS, m_Location), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
                != MsgAnswer::Yes)
         return false;
     const QString parent = ParentFolder();

@@ -27,9 +27,10 @@ CNewProjectPlc::CNewProjectPlc(std::function<const CHardwareConfig*()> a_Hardwar
 {
     setTitle(QStringLiteral("新建工程向导-选择通讯协议"));
     m_pTabs->setObjectName(QStringLiteral("PortTabs"));
+    m_pTabs->setExpanding(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
-    layout->addWidget(m_pTabs);
+    layout->addWidget(m_pTabs, 0, Qt::AlignLeft);
     layout->addWidget(m_pPortArea, 1);
     connect(m_pTabs, &QTabBar::currentChanged, this, &CNewProjectPlc::ShowSelectedPort);
 }

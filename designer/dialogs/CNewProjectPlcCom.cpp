@@ -86,6 +86,8 @@ CNewProjectPlcCom::CNewProjectPlcCom(int a_PortIndex, QWidget* a_Parent)
     auto* compatibleLayout = new QVBoxLayout(compatible);
     for (QLabel*& text : m_Compatible) {
         text = new QLabel(compatible);
+        // A long model name is cut rather than widening the page.
+        text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         compatibleLayout->addWidget(text);
     }
     auto* layout = new QHBoxLayout(this);

@@ -44,6 +44,9 @@ CNewProjectPlcComAdv::CNewProjectPlcComAdv(AdvancedValues& a_Current, const Adva
     cancel->setObjectName(QStringLiteral("Cancel"));
     auto* confirm = new QPushButton(QStringLiteral("确认"), this);
     confirm->setObjectName(QStringLiteral("Confirm"));
+    confirm->setDefault(true);
+    restore->setAutoDefault(false);
+    cancel->setAutoDefault(false);
     connect(restore, &QPushButton::clicked, this, &CNewProjectPlcComAdv::OnRestoreDefaults);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(confirm, &QPushButton::clicked, this, &CNewProjectPlcComAdv::OnConfirm);

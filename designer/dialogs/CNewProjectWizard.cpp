@@ -45,7 +45,6 @@ CNewProjectWizard::CNewProjectWizard(Mode a_Mode, int a_StartTab, QWidget* a_Par
 {
     setWizardStyle(QWizard::ClassicStyle);
     setOption(QWizard::HaveFinishButtonOnEarlyPages);
-    setOption(QWizard::NoBackButtonOnStartPage);
     setButtonText(QWizard::BackButton, QStringLiteral("< 上一步(&B)"));
     setButtonText(QWizard::NextButton, QStringLiteral("下一步(&N) >"));
     setButtonText(QWizard::FinishButton, QStringLiteral("完成"));
@@ -60,6 +59,8 @@ CNewProjectWizard::CNewProjectWizard(Mode a_Mode, int a_StartTab, QWidget* a_Par
         addPage(m_pModelPage);
     } else {
         setWindowTitle(ResString(IDS_MODIFY_COMM_CAPTION));
+        // The protocol page alone: there is nothing to go back to.
+        setOption(QWizard::NoBackButtonOnStartPage);
         if (CWX700Project* project = GetActiveProject())
             m_SavedPorts = PortUsesOf(*project);
     }
@@ -200,7 +201,7 @@ int CNewProjectWizard::FinishModify()
     if (!m_pProtocolPage->ApplyToProject(proposal))
         return 0;
     if (MarkChangedPorts(m_SavedPorts, PortUsesOf(proposal))) {
-        if (ShowMessage(ResString(IDS_PORT_CHANGE_RESETS), MsgButtons::YesNo, MsgIcon::Question,
+        if (ShowMessage(ResString(IDS_PORT_CHANGE_RESETS), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
                         ResString(IDS_CONFIRM_CAPTION))
             != MsgAnswer::Yes)
             return 0;

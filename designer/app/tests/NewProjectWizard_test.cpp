@@ -262,6 +262,10 @@ TEST(ModifyCommWizard, EveryChangedPortIsJudgedOnItsOwn)
         });
         EXPECT_EQ(!stayedOpen, c.m_Finished);
         EXPECT_EQ(designer.m_Sink.Texts().contains(kPortsReset), c.m_Asked);
+        for (const CRecordingMessageSink::Message& message : designer.m_Sink.m_Messages) {
+            EXPECT_EQ(message.m_Buttons, MsgButtons::YesNoDefaultNo) << "No is the default answer";
+            EXPECT_EQ(message.m_Caption, QStringLiteral("确定"));
+        }
         const std::array<int, 4> changed{g_PortChanged[0], g_PortChanged[1], g_PortChanged[2], g_PortChanged[3]};
         EXPECT_EQ(changed, c.m_Changed);
         CWX700Project& project = *designer.Doc().GetProject();

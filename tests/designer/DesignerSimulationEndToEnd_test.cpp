@@ -82,15 +82,6 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
     ExpectSimulatorOn(image);
 }
 
-void ChooseItem(QComboBox* a_Combo, int a_Item)
-{
-    a_Combo->setFocus();
-    QTest::keyClick(a_Combo, Qt::Key_Home);
-    for (int i = 0; i < a_Item; ++i)
-        QTest::keyClick(a_Combo, Qt::Key_Down);
-    ASSERT_EQ(a_Combo->currentIndex(), a_Item);
-}
-
 // Ctrl+N, a name, the 192 x 64 model, Modbus RTU master on COM0, Finish; a
 // lamp on the start frame; Offline simulation runs the real simulator on the
 // new project's image; the project reopens with the same ports.
@@ -111,12 +102,12 @@ TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
         QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Line2"));
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
         CNewProjectHmi* model = wizard.ModelPage();
-        ChooseItem(model->ModelCombo(), 0);
+        ChooseComboItem(model->ModelCombo(), 0);
         EXPECT_EQ(model->DetailText(2)->text(), QStringLiteral("显示分辨率: 192x64"));
         QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
         CNewProjectPlcCom* com0 = wizard.ProtocolPage()->ComPage(0);
         ASSERT_TRUE(com0->isVisible()) << "the COM0 tab is shown first";
-        ChooseItem(com0->ManufacturerCombo(), 1);
+        ChooseComboItem(com0->ManufacturerCombo(), 1);
         EXPECT_EQ(com0->ProtocolCombo()->currentText(), QStringLiteral("Modbus RTU Master"));
         QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
     });

@@ -39,16 +39,6 @@ void Click(QAbstractButton* a_Button)
     QTest::mouseClick(a_Button, Qt::LeftButton);
 }
 
-// Chooses a list item with the keyboard, as a user does.
-void Choose(QComboBox* a_Combo, int a_Item)
-{
-    a_Combo->setFocus();
-    QTest::keyClick(a_Combo, Qt::Key_Home);
-    for (int i = 0; i < a_Item; ++i)
-        QTest::keyClick(a_Combo, Qt::Key_Down);
-    ASSERT_EQ(a_Combo->currentIndex(), a_Item);
-}
-
 QStringList FilesIn(const QString& a_Folder)
 {
     return QDir(a_Folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
@@ -248,14 +238,14 @@ TEST(ModifyCommWizard, EveryChangedPortIsJudgedOnItsOwn)
             EXPECT_EQ(com0->BaudCombo()->currentText(), QStringLiteral("9600"));
             switch (c.m_Change) {
             case Change::Nothing: break;
-            case Change::Com0Baud: Choose(com0->BaudCombo(), 7); break;
-            case Change::Com0OutOfUse: Choose(com0->ManufacturerCombo(), 0); break;
+            case Change::Com0Baud: ChooseComboItem(com0->BaudCombo(), 7); break;
+            case Change::Com0OutOfUse: ChooseComboItem(com0->ManufacturerCombo(), 0); break;
             case Change::Com0ProtocolAndCom1IntoUse:
-                Choose(com0->ProtocolCombo(), 1);
+                ChooseComboItem(com0->ProtocolCombo(), 1);
                 [[fallthrough]];
             case Change::Com1IntoUse:
                 QTest::mouseClick(page->Tabs(), Qt::LeftButton, {}, page->Tabs()->tabRect(1).center());
-                Choose(page->ComPage(1)->ManufacturerCombo(), 1);
+                ChooseComboItem(page->ComPage(1)->ManufacturerCombo(), 1);
                 break;
             }
             Click(wizard.button(QWizard::FinishButton));

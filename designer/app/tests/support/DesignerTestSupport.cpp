@@ -12,9 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -125,6 +127,15 @@ bool RunModal(const std::function<void()>& a_Open, const std::function<void(QDia
     poll.stop();
     EXPECT_TRUE(shown) << "the dialog opened";
     return stayedOpen;
+}
+
+void ChooseComboItem(QComboBox* a_Combo, int a_Item)
+{
+    a_Combo->setFocus();
+    QTest::keyClick(a_Combo, Qt::Key_Home);
+    for (int i = 0; i < a_Item; ++i)
+        QTest::keyClick(a_Combo, Qt::Key_Down);
+    ASSERT_EQ(a_Combo->currentIndex(), a_Item);
 }
 
 CDesignerHarness::CDesignerHarness(const QStringList& a_Arguments)

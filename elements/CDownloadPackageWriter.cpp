@@ -1,5 +1,6 @@
 #include "CDownloadPackageWriter.h"
 
+#include "ByteBuffer.h"
 #include "MessageSink.h"
 #include "PathUtils.h"
 
@@ -20,24 +21,20 @@ constexpr int kFirmware2At = 80;
 constexpr int kEntryCountAt = 100;
 constexpr int kEntryTableAt = 104;
 
-void PutU32(QByteArray& a_Bytes, int a_Offset, DWORD a_Value)
+CByteArray EmptyHeader()
 {
-    qToLittleEndian<quint32>(a_Value, a_Bytes.data() + a_Offset);
-}
-
-void PutU16(QByteArray& a_Bytes, int a_Offset, WORD a_Value)
-{
-    qToLittleEndian<quint16>(a_Value, a_Bytes.data() + a_Offset);
-}
-
-QByteArray EmptyHeader()
-{
-    QByteArray header(CDownloadPackageWriter::kHeaderSize, '\0');
-    header.replace(0, int(sizeof kMagic) - 1, kMagic);
-    PutU32(header, kVersionAt, kPackageVersion);
-    PutU32(header, kEntryCountAt, CDownloadPackageWriter::kEntryCount);
-    PutU32(header, kEntryTableAt, CDownloadPackageWriter::kHeaderSize);
+    CByteArray header;
+    AppendBytes(header, QByteArrayView(kMagic, sizeof kMagic - 1));
+    header.SetSize(CDownloadPackageWriter::kHeaderSize);
+    PatchU32LE(header, kVersionAt, kPackageVersion);
+    PatchU32LE(header, kEntryCountAt, CDownloadPackageWriter::kEntryCount);
+    PatchU32LE(header, kEntryTableAt, CDownloadPackageWriter::kHeaderSize);
     return header;
+}
+
+bool WriteAll(QIODevice& a_Device, const CByteArray& a_Bytes)
+{
+    return a_Device.write(a_Bytes.Bytes()) == a_Bytes.GetSize();
 }
 
 bool WriteAll(QIODevice& a_Device, const QByteArray& a_Bytes)
@@ -54,8 +51,9 @@ BOOL CDownloadPackageWriter::WriteDownloadPackage(const QString& a_PackagePath, 
         ShowMessage(QStringLiteral("Create Compile File Failed!"));
         return 0;
     }
-    QByteArray header = EmptyHeader();
-    QByteArray entries(kEntryCount * kEntrySize, '\0');
+    CByteArray header = EmptyHeader();
+    CByteArray entries;
+    entries.SetSize(kEntryCount * kEntrySize);
     const bool written = WriteAll(package, header) && WriteAll(package, entries)
         && WriteParts(package, a_Sources, header, entries) && package.seek(0) && WriteAll(package, header)
         && WriteAll(package, entries) && package.commit();
@@ -68,16 +66,16 @@ BOOL CDownloadPackageWriter::WriteDownloadPackage(const QString& a_PackagePath, 
 }
 
 bool CDownloadPackageWriter::WriteParts(QIODevice& a_Package, const PackageSources& a_Sources,
-                                        QByteArray& a_Header, QByteArray& a_Entries)
+                                        CByteArray& a_Header, CByteArray& a_Entries)
 {
     DWORD length = 0;
     DWORD sum = 0;
     WORD tag = 0;
     if (!AppendFileToPackage(a_Sources.m_ImagePath, 0, a_Package, length, sum, tag))
         return false;
-    PutU32(a_Header, kImageAt, kFirstPartOffset);
-    PutU32(a_Header, kImageAt + 4, length);
-    PutU32(a_Header, kImageAt + 12, sum);
+    PatchU32LE(a_Header, kImageAt, kFirstPartOffset);
+    PatchU32LE(a_Header, kImageAt + 4, length);
+    PatchU32LE(a_Header, kImageAt + 12, sum);
 
     for (int i = 0; i < kEntryCount; ++i) {
         if (a_Sources.m_DriverPaths[i].isEmpty())
@@ -87,9 +85,9 @@ bool CDownloadPackageWriter::WriteParts(QIODevice& a_Package, const PackageSourc
         sum = 0;
         if (!AppendFileToPackage(a_Sources.m_DriverPaths[i], kDriverHeaderSize, a_Package, length, sum, tag))
             return false;
-        PutU32(a_Entries, i * kEntrySize, offset);
-        PutU32(a_Entries, i * kEntrySize + 4, length);
-        PutU32(a_Entries, i * kEntrySize + 12, sum);
+        PatchU32LE(a_Entries, i * kEntrySize, offset);
+        PatchU32LE(a_Entries, i * kEntrySize + 4, length);
+        PatchU32LE(a_Entries, i * kEntrySize + 12, sum);
     }
 
     if (!AppendFirmware(a_Package, a_Sources.m_FirmwarePaths[0], a_Header, kFirmware1At))
@@ -101,7 +99,7 @@ bool CDownloadPackageWriter::WriteParts(QIODevice& a_Package, const PackageSourc
 // A firmware with nothing after its own header is left out like a missing
 // one (offset, length, tag and sum 0): the loader must never be offered an
 // empty firmware part, nor a version for a firmware that is not there.
-bool CDownloadPackageWriter::AppendFirmware(QIODevice& a_Package, const QString& a_Path, QByteArray& a_Header,
+bool CDownloadPackageWriter::AppendFirmware(QIODevice& a_Package, const QString& a_Path, CByteArray& a_Header,
                                             int a_FieldOffset)
 {
     const DWORD offset = DWORD(a_Package.pos());
@@ -112,10 +110,10 @@ bool CDownloadPackageWriter::AppendFirmware(QIODevice& a_Package, const QString&
         return false;
     if (length == 0)
         return true;
-    PutU32(a_Header, a_FieldOffset, offset);
-    PutU32(a_Header, a_FieldOffset + 4, length);
-    PutU16(a_Header, a_FieldOffset + 8, tag);
-    PutU32(a_Header, a_FieldOffset + 12, sum);
+    PatchU32LE(a_Header, a_FieldOffset, offset);
+    PatchU32LE(a_Header, a_FieldOffset + 4, length);
+    PatchU16LE(a_Header, a_FieldOffset + 8, tag);
+    PatchU32LE(a_Header, a_FieldOffset + 12, sum);
     return true;
 }
 

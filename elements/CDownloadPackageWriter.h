@@ -3,6 +3,8 @@
 #include "PackageSources.h"
 #include "Types.h"
 
+#include "CByteArray.h"
+
 #include <QByteArray>
 
 class QIODevice;
@@ -37,8 +39,8 @@ public:
                                     DWORD& a_Length, DWORD& a_Sum, WORD& a_Tag);
 
 private:
-    static bool WriteParts(QIODevice& a_Package, const PackageSources& a_Sources, QByteArray& a_Header,
-                           QByteArray& a_Entries);
-    static bool AppendFirmware(QIODevice& a_Package, const QString& a_Path, QByteArray& a_Header,
+    static bool WriteParts(QIODevice& a_Package, const PackageSources& a_Sources, CByteArray& a_Header,
+                           CByteArray& a_Entries);
+    static bool AppendFirmware(QIODevice& a_Package, const QString& a_Path, CByteArray& a_Header,
                                int a_FieldOffset);
 };

@@ -23,7 +23,7 @@ public:
 
     FT_Face Handle() const { return m_Face; }
 
-    // The font's line metrics as Windows measures them: the OS/2 table's win
+    // The line metrics that texts are laid out with: the OS/2 table's win
     // ascent and win descent in font units (0 when the font has no such
     // table), and its units per em.
     int WinAscent() const { return m_WinAscent; }

@@ -4,30 +4,12 @@
 #include "CGraphElement.h"
 #include "CWX700Project.h"
 #include "CompileCaches.h"
+#include "ImageLayout.h"
 #include "ImageSections.h"
-
-#include <QtEndian>
 
 namespace {
 
-constexpr char kMagic[7] = {'O', 's', 't', 'r', 'e', 'l', '\0'};
-// The byte after the magic's terminator; no reader looks at it.
-constexpr quint8 kReservedByte = 0;
-constexpr quint32 kSizeField = 12;
-constexpr quint32 kSumField = 16;
 constexpr int kSerialPortCount = CWX700Project::kSerialPortCount;
-
-void PatchU32(CByteArray& a_Image, quint32 a_Offset, quint32 a_Value)
-{
-    const quint32 value = qToLittleEndian(a_Value);
-    WriteBytesAt(a_Image, a_Offset, &value, sizeof value);
-}
-
-void AppendU32(CByteArray& a_Image, quint32 a_Value)
-{
-    const quint32 value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 quint32 ImageEnd(const CByteArray& a_Image)
 {
@@ -55,14 +37,13 @@ void CImageBuilder::Build(CWX700Project& a_Project, CByteArray& a_Image)
 
 void CImageBuilder::AppendHeader()
 {
-    AppendBytes(*m_pImage, kMagic, sizeof kMagic);
-    AppendU8(*m_pImage, kReservedByte);
-    AppendU32(*m_pImage, kVersion);
-    AppendU32(*m_pImage, 0);  // total size, filled in at the end
-    AppendU32(*m_pImage, 0);  // sum, likewise
-    AppendU32(*m_pImage, kHeaderSize);
-    const quint32 zero = 0;
-    AppendBytesRepeated(*m_pImage, &zero, sizeof zero, kSectionCount);
+    AppendBytes(*m_pImage, QByteArrayView(kImageMagic, sizeof kImageMagic));
+    AppendU8(*m_pImage, kImageReservedByte);
+    AppendU32LE(*m_pImage, kImageVersion);
+    AppendU32LE(*m_pImage, 0);  // total size, filled in at the end
+    AppendU32LE(*m_pImage, 0);  // sum, likewise
+    AppendU32LE(*m_pImage, kSectionTableOffset);
+    AppendZeros(*m_pImage, 4 * kSectionCount);
 }
 
 // The table entry of a section is its start, or 0 when it wrote nothing (the
@@ -73,18 +54,18 @@ void CImageBuilder::WriteSection(quint32 a_Index)
     const quint32 start = ImageEnd(*m_pImage);
     CompileSection(a_Index);
     if (ImageEnd(*m_pImage) > start)
-        PatchU32(*m_pImage, kHeaderSize + 4 * a_Index, start);
+        PatchU32LE(*m_pImage, kSectionTableOffset + 4 * a_Index, start);
 }
 
 void CImageBuilder::CompileSection(quint32 a_Index)
 {
     switch (a_Index) {
-    case 0: m_pProject->m_SysParam.Compile(*m_pImage); break;
-    case 1: CompilePorts(); break;
-    case 3: CompileFrames(); break;
-    case 4: CompileTrendChannels(m_pProject->m_TrendChannels, *m_pImage); break;
-    case 5: CompileEvents(m_pProject->m_EventDefine, *m_pProject, *m_pImage); break;
-    case 6: CompileDataTransfers(m_pProject->m_DataTransList, *m_pImage); break;
+    case kSectionSystem: m_pProject->m_SysParam.Compile(*m_pImage); break;
+    case kSectionPorts: CompilePorts(); break;
+    case kSectionFrames: CompileFrames(); break;
+    case kSectionTrendChannels: CompileTrendChannels(m_pProject->m_TrendChannels, *m_pImage); break;
+    case kSectionEvents: CompileEvents(m_pProject->m_EventDefine, *m_pProject, *m_pImage); break;
+    case kSectionDataTransfers: CompileDataTransfers(m_pProject->m_DataTransList, *m_pImage); break;
     default: break;  // section 2 holds nothing
     }
 }
@@ -96,16 +77,15 @@ void CImageBuilder::CompilePorts()
     quint32 used = m_pProject->m_PortCan.m_Used ? 1 : 0;
     for (int i = 0; i < kSerialPortCount; ++i)
         used += m_pProject->m_PortCom[i].m_Used ? 1 : 0;
-    AppendU32(*m_pImage, used);
+    AppendU32LE(*m_pImage, used);
     quint32 slot = ImageEnd(*m_pImage);
-    const quint32 zero = 0;
-    AppendBytesRepeated(*m_pImage, &zero, sizeof zero, used);
+    AppendZeros(*m_pImage, 4 * qsizetype(used));
 
     auto compilePort = [&](const auto& a_Port) {
         const quint32 start = ImageEnd(*m_pImage);
         a_Port.Compile(*m_pImage);
         if (ImageEnd(*m_pImage) > start) {
-            PatchU32(*m_pImage, slot, start);
+            PatchU32LE(*m_pImage, slot, start);
             slot += 4;
         }
     };
@@ -121,12 +101,11 @@ void CImageBuilder::CompileFrames()
 {
     m_pProject->m_TrendChannels.Clear();
     const CFrameList& frames = m_pProject->GetFrameList();
-    AppendU32(*m_pImage, quint32(frames.GetCount()));
+    AppendU32LE(*m_pImage, quint32(frames.GetCount()));
     quint32 slot = ImageEnd(*m_pImage);
-    const quint32 zero = 0;
-    AppendBytesRepeated(*m_pImage, &zero, sizeof zero, frames.GetCount());
+    AppendZeros(*m_pImage, 4 * frames.GetCount());
     for (CHMIFrame* frame : frames) {
-        PatchU32(*m_pImage, slot, ImageEnd(*m_pImage));
+        PatchU32LE(*m_pImage, slot, ImageEnd(*m_pImage));
         slot += 4;
         frame->CompileFrame(*m_pImage, *this);
     }
@@ -139,10 +118,10 @@ void CImageBuilder::CompileElement(CByteArray& a_Image, CGraphElement& a_Element
 
 void CImageBuilder::FinishHeader()
 {
-    PatchU32(*m_pImage, kSizeField, ImageEnd(*m_pImage));
+    PatchU32LE(*m_pImage, kImageSizeField, ImageEnd(*m_pImage));
     quint32 sum = 0;
     const BYTE* bytes = m_pImage->GetData();
-    for (qsizetype i = kHeaderSize; i < m_pImage->GetSize(); ++i)
+    for (qsizetype i = kSectionTableOffset; i < m_pImage->GetSize(); ++i)
         sum += bytes[i];
-    PatchU32(*m_pImage, kSumField, sum);
+    PatchU32LE(*m_pImage, kImageSumField, sum);
 }

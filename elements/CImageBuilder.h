@@ -16,16 +16,14 @@ class CWX700Project;
 //                 frames with their elements, trend channels, events,
 //                 data transfers
 //
+// (Offsets, sizes and kinds: ImageLayout.h.)
+//
 // Every resource (bitmap, glyph, text, list) is written once per image: the
 // compile caches are emptied at the start of each build, so two builds of one
 // project give the same bytes.
 class CImageBuilder : private IElementRecordCompiler
 {
 public:
-    static constexpr quint32 kHeaderSize = 24;
-    static constexpr quint32 kSectionCount = 7;
-    static constexpr quint32 kVersion = 1;
-
     CImageBuilder() = default;
     CImageBuilder(const CImageBuilder&) = delete;
     CImageBuilder& operator=(const CImageBuilder&) = delete;

@@ -4,9 +4,8 @@
 #include "ByteBuffer.h"
 #include "CArchive.h"
 #include "CompileCaches.h"
+#include "ElementRecordHead.h"
 #include "ImageResources.h"
-
-#include <QtEndian>
 
 IMPLEMENT_SERIAL(CLedGE, CGraphElement, 0)
 
@@ -17,16 +16,6 @@ constexpr int kPixelSizes[CLedGE::kSizeCount] = {8, 12, 16, 24, 32};
 constexpr quint32 kDefaultSize = 2;
 
 enum : quint8 { FlagFlash = 0x01, FlagNegative = 0x02, FlagFlashInState1 = 0x04 };
-constexpr quint32 kBitmapListMask = 1;
-constexpr quint16 kCyclicAddressMode = 1;
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
-
 } // namespace
 
 CLedGE::CLedGE()
@@ -118,18 +107,11 @@ quint8 CLedGE::AttributeFlags() const
 
 void CLedGE::Compile(CByteArray& a_Image)
 {
-    CompileRect(a_Image);
-    AppendU8(a_Image, 1);  // one address
-    AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, kCyclicAddressMode);
-    m_Addr.Compile(a_Image);
-    AppendLE<quint32>(a_Image, kBitmapListMask);
-    const auto listSlot = quint32(a_Image.GetSize());
-    AppendLE<quint32>(a_Image, 0);
-
-    AppendU8(a_Image, 1);  // attribute word: one 4-byte unit
+    const quint32 listSlot =
+        AppendElementRecordHead(a_Image, *this, {&m_Addr}, kAddrModeCyclic, kBitmapListBit).first();
+    AppendU8(a_Image, kAttributeWordUnits);
     AppendU8(a_Image, AttributeFlags());
-    AppendLE<quint16>(a_Image, quint16(m_FlashPeriod));
+    AppendU16LE(a_Image, quint16(m_FlashPeriod));
 
     PatchOffset(a_Image, listSlot, CompilePictureList(a_Image));
 }

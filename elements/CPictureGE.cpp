@@ -6,12 +6,12 @@
 #include "ColorRef.h"
 #include "Coordinates.h"
 #include "CompileCaches.h"
+#include "ElementRecordHead.h"
 #include "ImageResources.h"
 #include "PictureLibrary.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QtEndian>
 
 #include <algorithm>
 #include <memory>
@@ -22,15 +22,7 @@ namespace {
 
 constexpr DWORD kVersion = 2;
 constexpr DWORD kFirstVersionWithId = 2;
-constexpr quint32 kBitmapListMask = 1;
 constexpr int kMaxPanelDots = 256;
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 CByteArray ColorsToBigEndian(const QList<quint32>& a_Colors)
 {
@@ -172,13 +164,7 @@ void CPictureGE::Draw(QPainter& a_Painter)
 
 void CPictureGE::Compile(CByteArray& a_Image)
 {
-    CompileRect(a_Image);
-    AppendU8(a_Image, 0);  // no address
-    AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, 0);
-    AppendLE<quint32>(a_Image, kBitmapListMask);
-    const auto listSlot = quint32(a_Image.GetSize());
-    AppendLE<quint32>(a_Image, 0);
+    const quint32 listSlot = AppendElementRecordHead(a_Image, *this, {}, kAddrModeNone, kBitmapListBit).first();
     PatchOffset(a_Image, listSlot, CompilePictureLibObjForDspPrm(a_Image));
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kScreenDpi = 96;
 
-// The pixel size Windows gives a point size at 96 DPI: MulDiv(dpi, tenths, 720).
+// The pixel size of a point size at 96 DPI, rounded: MulDiv(dpi, tenths, 720).
 int PixelsPerEm(int a_Tenths)
 {
     return int((qint64(a_Tenths) * kScreenDpi + 360) / 720);

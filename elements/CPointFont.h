@@ -9,10 +9,9 @@
 class CFontFace;
 class QImage;
 
-// A Windows-style font at a point size (in tenths of a point), drawn with
-// FreeType in single-colour dots. Sizes convert to pixels at 96 dots per inch
-// as Windows does, and the line is measured as Windows measures it: the cell
-// is the font's win ascent plus win descent scaled to the size. Glyphs come
+// A font at a point size (in tenths of a point), drawn with FreeType in
+// single-colour dots. Sizes convert to pixels at 96 dots per inch, and the
+// line's cell is the font's win ascent plus win descent scaled to the size. Glyphs come
 // from the font's embedded bitmaps where it has a strike of the size, otherwise
 // from its outlines with black-and-white hinting.
 class CPointFont

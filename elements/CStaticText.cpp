@@ -6,13 +6,13 @@
 #include "ColorRef.h"
 #include "CompileCaches.h"
 #include "DotFont.h"
+#include "ElementRecordHead.h"
 #include "FontText.h"
 #include "ImageResources.h"
 #include "ProjectLangFont.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QtEndian>
 
 IMPLEMENT_SERIAL(CStaticText, CGraphElement, 0)
 
@@ -22,15 +22,7 @@ constexpr DWORD kVersion = 2;
 constexpr int kPixelHeights[CStaticText::kSizeCount] = {8, 12, 16, 24, 32};
 constexpr quint32 kDefaultSize = 2;
 constexpr quint32 kLargestBuiltinSize = 2;
-constexpr quint32 kTextListMask = 4;
 constexpr quint8 kReverseFlag = 0x10;
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 } // namespace
 
@@ -159,17 +151,10 @@ void CStaticText::Draw(QPainter& a_Painter)
 void CStaticText::Compile(CByteArray& a_Image)
 {
     RecalcSize();
-    CompileRect(a_Image);
-    AppendU8(a_Image, 0);  // no address
-    AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, 0);
-    AppendLE<quint32>(a_Image, kTextListMask);
-    const auto listSlot = quint32(a_Image.GetSize());
-    AppendLE<quint32>(a_Image, 0);
-
-    AppendU8(a_Image, 1);  // attribute word: one 4-byte unit
+    const quint32 listSlot = AppendElementRecordHead(a_Image, *this, {}, kAddrModeNone, kTextListBit).first();
+    AppendU8(a_Image, kAttributeWordUnits);
     AppendU8(a_Image, m_Reverse ? kReverseFlag : 0);
-    AppendLE<quint16>(a_Image, 0);
+    AppendU16LE(a_Image, 0);
 
     PatchOffset(a_Image, listSlot, CompileTextList(a_Image));
 }

@@ -5,8 +5,6 @@
 #include "CByteArray.h"
 #include "CGraphElement.h"
 
-#include <QtEndian>
-
 #include <algorithm>
 
 QList<quint32> AppendElementRecordHead(CByteArray& a_Image, CGraphElement& a_Element,
@@ -17,20 +15,17 @@ QList<quint32> AppendElementRecordHead(CByteArray& a_Image, CGraphElement& a_Ele
     a_Element.CompileRect(a_Image);
     AppendU8(a_Image, BYTE(count));
     AppendU8(a_Image, 0);
-    const quint16 mode = qToLittleEndian(a_AddrMode);
-    AppendBytes(a_Image, &mode, sizeof mode);
+    AppendU16LE(a_Image, a_AddrMode);
     for (int i = 0; i < count; ++i)
         a_Addresses.begin()[i]->Compile(a_Image);
-    const quint32 mask = qToLittleEndian(a_ListMask);
-    AppendBytes(a_Image, &mask, sizeof mask);
+    AppendU32LE(a_Image, a_ListMask);
 
     QList<quint32> listSlots;
     for (int bit = 0; bit < 32; ++bit) {
         if (!(a_ListMask & (1u << bit)))
             continue;
         listSlots.append(quint32(a_Image.GetSize()));
-        const quint32 zero = 0;
-        AppendBytes(a_Image, &zero, sizeof zero);
+        AppendU32LE(a_Image, 0);
     }
     return listSlots;
 }

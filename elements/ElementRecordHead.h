@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CompileCaches.h"
+#include "ImageLayout.h"
 #include "ImageResources.h"
 
 #include <QList>
@@ -21,18 +22,8 @@ class CGraphElement;
 //   u32      list mask: bit 0 bitmap list, bit 2 text list
 //   u32      per set bit of the mask, in bit order: the list's offset, 0 until
 //            the list is appended and patched in
-
-// Address mode bits: the element's first variable exists (and is read
-// cyclically), or only its second one (written by key actions).
-constexpr quint16 kAddrModeNone = 0;
-constexpr quint16 kAddrModeCyclic = 1;
-constexpr quint16 kAddrModeWriteOnly = 2;
-
-constexpr quint32 kBitmapListBit = 1u << 0;
-constexpr quint32 kTextListBit = 1u << 2;
-
-// The panel reads at most two addresses per element.
-constexpr int kMaxElementAddresses = 2;
+//
+// Address modes, list bits and the address limit: ImageLayout.h.
 
 // Appends the head with the element's addresses (compiled in order, at most
 // two) and gives the image offset of each list slot, in bit order.

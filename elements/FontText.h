@@ -9,7 +9,7 @@ class CPointFont;
 class QImage;
 
 // Sets a_Font to the point size at which a_FaceName is a_PixelHeight dots
-// high (its cell height, as Windows measures text) and returns true; false
+// high (its cell height: win ascent plus win descent) and returns true; false
 // when no size gives that height. Each face and height is searched once per
 // process: the size found, or the failure, is remembered until the process
 // ends.

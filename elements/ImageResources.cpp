@@ -7,25 +7,11 @@
 #include "MessageSink.h"
 #include "SingleColorBmp.h"
 
-#include <QtEndian>
-
 namespace {
 
 quint32 ImageEnd(const CByteArray& a_Image)
 {
     return quint32(a_Image.GetSize());
-}
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
-
-void AppendRows(CByteArray& a_Image, const QByteArray& a_Rows)
-{
-    AppendBytes(a_Image, a_Rows.constData(), a_Rows.size());
 }
 
 QString TextKeyKind(bool a_Builtin)
@@ -71,9 +57,9 @@ quint32 AppendBitmapRecord(CByteArray& a_Image, quint16 a_Width, quint16 a_Heigh
 {
     const quint32 offset = ImageEnd(a_Image);
     AppendU8(a_Image, kBitmapRecordKind);
-    AppendLE<quint16>(a_Image, a_Width);
-    AppendLE<quint16>(a_Image, a_Height);
-    AppendRows(a_Image, a_Rows);
+    AppendU16LE(a_Image, a_Width);
+    AppendU16LE(a_Image, a_Height);
+    AppendBytes(a_Image, a_Rows);
     return offset;
 }
 
@@ -83,7 +69,7 @@ quint32 AppendGlyphRecord(CByteArray& a_Image, quint8 a_Width, quint8 a_Height, 
     AppendU8(a_Image, kGlyphRecordKind);
     AppendU8(a_Image, a_Width);
     AppendU8(a_Image, a_Height);
-    AppendRows(a_Image, a_Rows);
+    AppendBytes(a_Image, a_Rows);
     return offset;
 }
 
@@ -91,15 +77,13 @@ quint32 AppendOffsetList(CByteArray& a_Image, quint8 a_Count)
 {
     const quint32 offset = ImageEnd(a_Image);
     AppendU8(a_Image, a_Count);
-    const quint32 zero = 0;
-    AppendBytesRepeated(a_Image, &zero, sizeof zero, a_Count);
+    AppendZeros(a_Image, 4 * qsizetype(a_Count));
     return offset;
 }
 
 void PatchOffset(CByteArray& a_Image, quint32 a_Slot, quint32 a_Offset)
 {
-    const quint32 value = qToLittleEndian(a_Offset);
-    WriteBytesAt(a_Image, a_Slot, &value, sizeof value);
+    PatchU32LE(a_Image, a_Slot, a_Offset);
 }
 
 quint32 CompileBitmapFile(CByteArray& a_Image, const QString& a_Path)
@@ -165,7 +149,7 @@ quint32 CompileFontText(CByteArray& a_Image, const QString& a_Text, const QStrin
     ReportMissingFace(a_FaceName, a_PixelSize, a_FontKind);
     const quint32 offset = ImageEnd(a_Image);
     AppendU8(a_Image, kTextRecordKind);
-    AppendLE<quint32>(a_Image, 0);
+    AppendU32LE(a_Image, 0);
     PatchOffset(a_Image, offset + 1, CompileFontTextTable(a_Image, text, a_FaceName, a_PixelSize, a_FontKind));
     CompiledRecordMap().Store(key, offset);
     return offset;

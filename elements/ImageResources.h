@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CGraphElement.h"
+#include "ImageLayout.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -20,17 +21,7 @@ class CByteArray;
 //   OffsetList    u8 count n, n x u32 offsets
 //
 // Rows are in the monochrome pixel format (MonoBits.h). All values are
-// little-endian.
-
-constexpr quint8 kBitmapRecordKind = 1;
-constexpr quint8 kTextRecordKind = 6;
-constexpr quint8 kGlyphRecordKind = 7;
-
-// A glyph's width and height are single bytes.
-constexpr int kMaxGlyphSide = 255;
-// A text's glyph list counts its characters in one byte, which the panel
-// reads up to 127; longer texts are cut to their first 127 characters.
-constexpr int kMaxTextLength = 127;
+// little-endian. The kinds and limits: ImageLayout.h.
 
 // Whether the dot fonts draw a text, and the font kinds: CGraphElement.h.
 
@@ -41,7 +32,6 @@ quint32 AppendGlyphRecord(CByteArray& a_Image, quint8 a_Width, quint8 a_Height, 
 // Appends an OffsetList of a_Count slots, all 0, and gives its offset; slot i
 // lies at OffsetListSlot(offset, i).
 quint32 AppendOffsetList(CByteArray& a_Image, quint8 a_Count);
-constexpr quint32 OffsetListSlot(quint32 a_List, int a_Index) { return a_List + 1 + 4 * quint32(a_Index); }
 // Writes a u32 offset into a slot reserved before.
 void PatchOffset(CByteArray& a_Image, quint32 a_Slot, quint32 a_Offset);
 

@@ -5,18 +5,10 @@
 #include "CEventDefine.h"
 #include "CTrendChannelSet.h"
 #include "CWX700Project.h"
+#include "ImageLayout.h"
 #include "ImageResources.h"
 
-#include <QtEndian>
-
 namespace {
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 quint32 ImageEnd(const CByteArray& a_Image)
 {
@@ -26,10 +18,9 @@ quint32 ImageEnd(const CByteArray& a_Image)
 // u32 count and count reserved offset slots; gives the first slot.
 quint32 AppendOffsetTable(CByteArray& a_Image, quint32 a_Count)
 {
-    AppendLE<quint32>(a_Image, a_Count);
+    AppendU32LE(a_Image, a_Count);
     const quint32 first = ImageEnd(a_Image);
-    const quint32 zero = 0;
-    AppendBytesRepeated(a_Image, &zero, sizeof zero, a_Count);
+    AppendZeros(a_Image, 4 * qsizetype(a_Count));
     return first;
 }
 
@@ -89,23 +80,18 @@ quint32 CompileEventText(CByteArray& a_Image, const CEventDefine& a_Events, cons
 
 void CompileEventItem(CByteArray& a_Image, const CEventDefine& a_Events, CEventDefineItem& a_Item)
 {
-    AppendLE<quint32>(a_Image, a_Item.m_Flags);
-    AppendLE<qint32>(a_Image, UpperBound(a_Item));
-    AppendLE<qint32>(a_Image, LowerBound(a_Item));
-    AppendLE<quint16>(a_Image, quint16(a_Item.m_BuzzerSeconds));
-    AppendLE<quint16>(a_Image, 0);
+    AppendU32LE(a_Image, a_Item.m_Flags);
+    AppendU32LE(a_Image, quint32(UpperBound(a_Item)));
+    AppendU32LE(a_Image, quint32(LowerBound(a_Item)));
+    AppendU16LE(a_Image, quint16(a_Item.m_BuzzerSeconds));
+    AppendU16LE(a_Image, 0);
     a_Item.m_Addr.Compile(a_Image);
     const quint32 textSlot = ImageEnd(a_Image);
-    AppendLE<quint32>(a_Image, 0);
+    AppendU32LE(a_Image, 0);
     PatchOffset(a_Image, textSlot, CompileEventText(a_Image, a_Events, a_Item.m_Message));
 }
 
 // ---------------------------------------------------------------- transfers
-
-constexpr quint32 kTransferTimed = 0x01;
-constexpr quint32 kTransferInFrame = 0x10;
-constexpr quint32 kTransferCounted = 0x20;
-constexpr int kAddrCountField = 6;
 
 quint32 TransferFlags(const CDataTransItem& a_Item)
 {
@@ -127,20 +113,19 @@ void AppendTransferAddress(CByteArray& a_Image, CAddr& a_Addr, quint16 a_Count)
     CByteArray record;
     a_Addr.Compile(record);
     const quint16 count = a_Addr.m_Width == CAddr::DoubleWord ? quint16((a_Count + 1) / 2) : a_Count;
-    const quint16 value = qToLittleEndian(count);
-    WriteBytesAt(record, kAddrCountField, &value, sizeof value);
+    PatchU16LE(record, kAddrCountField, count);
     a_Image.Append(record);
 }
 
 void CompileTransferItem(CByteArray& a_Image, CDataTransItem& a_Item)
 {
-    AppendLE<quint32>(a_Image, TransferFlags(a_Item));
+    AppendU32LE(a_Image, TransferFlags(a_Item));
     AppendTransferAddress(a_Image, a_Item.m_SourceAddr, a_Item.m_Count);
     AppendTransferAddress(a_Image, a_Item.m_DestAddr, a_Item.m_Count);
     a_Item.m_TriggerAddr.Compile(a_Image);
-    AppendLE<quint32>(a_Image, a_Item.m_Period);
-    AppendLE<quint16>(a_Image, a_Item.m_ValidFrame);
-    AppendLE<quint16>(a_Image, a_Item.m_Executions);
+    AppendU32LE(a_Image, a_Item.m_Period);
+    AppendU16LE(a_Image, a_Item.m_ValidFrame);
+    AppendU16LE(a_Image, a_Item.m_Executions);
 }
 
 } // namespace
@@ -148,26 +133,25 @@ void CompileTransferItem(CByteArray& a_Image, CDataTransItem& a_Item)
 void CompileTrendChannels(const CTrendChannelSet& a_Channels, CByteArray& a_Image)
 {
     const quint32 count = a_Channels.GetCount();
-    AppendLE<quint32>(a_Image, count);
+    AppendU32LE(a_Image, count);
     AlignImageTo4(a_Image);
     quint32 offset = ImageEnd(a_Image) + 4 * count;
-    for (quint32 i = 0; i < count; ++i, offset += 24)
-        AppendLE<quint32>(a_Image, offset);
+    for (quint32 i = 0; i < count; ++i, offset += kTrendChannelKeySize)
+        AppendU32LE(a_Image, offset);
     for (const QByteArray& key : a_Channels.Channels())
-        AppendBytes(a_Image, key.constData(), key.size());
+        AppendBytes(a_Image, key);
 }
 
 void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByteArray& a_Image)
 {
     CheckAlarmFrame(a_Events, a_Project);
-    AppendLE<quint32>(a_Image, quint32(a_Events.m_Items.size()));
-    AppendLE<quint16>(a_Image, a_Events.m_AutoPopup ? 1 : 0);
-    AppendLE<quint16>(a_Image, quint16(a_Events.m_AlarmFrame));
+    AppendU32LE(a_Image, quint32(a_Events.m_Items.size()));
+    AppendU16LE(a_Image, a_Events.m_AutoPopup ? 1 : 0);
+    AppendU16LE(a_Image, quint16(a_Events.m_AlarmFrame));
     const quint32 digitsSlot = ImageEnd(a_Image);
-    AppendLE<quint32>(a_Image, 0);
+    AppendU32LE(a_Image, 0);
     quint32 slot = ImageEnd(a_Image);
-    const quint32 zero = 0;
-    AppendBytesRepeated(a_Image, &zero, sizeof zero, a_Events.m_Items.size());
+    AppendZeros(a_Image, 4 * a_Events.m_Items.size());
     PatchOffset(a_Image, digitsSlot, CompileEventText(a_Image, a_Events, kDigitGlyphs));
     for (CEventDefineItem& item : a_Events.m_Items) {
         AlignImageTo4(a_Image);

@@ -1,17 +1,17 @@
 #include "AddrRecord.h"
 
-#include <QtEndian>
+#include "ByteBuffer.h"
 
-std::array<quint8, AddrRecord::kSize> AddrRecord::Encode() const
+void AddrRecord::AppendTo(CByteArray& a_Image) const
 {
-    std::array<quint8, kSize> b{};
-    b[0] = kSizeInUnits;
-    b[1] = m_Flags;
-    b[2] = m_Port;
-    b[3] = m_Station;
-    b[4] = m_RegisterId;
-    b[5] = m_RegisterType;
-    qToLittleEndian<quint16>(m_Count, &b[6]);
-    qToLittleEndian<quint32>(m_Address, &b[8]);
-    return b;
+    const qsizetype start = a_Image.GetSize();
+    AppendU8(a_Image, kAddrRecordUnits);
+    AppendU8(a_Image, m_Flags);
+    AppendU8(a_Image, m_Port);
+    AppendU8(a_Image, m_Station);
+    AppendU8(a_Image, m_RegisterId);
+    AppendU8(a_Image, m_RegisterType);
+    AppendU16LE(a_Image, m_Count);
+    AppendU32LE(a_Image, m_Address);
+    Q_ASSERT(a_Image.GetSize() - start == kAddrRecordSize);
 }

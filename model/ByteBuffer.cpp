@@ -2,35 +2,46 @@
 
 #include "CArchiveException.h"
 
-#include <cstring>
+namespace {
 
-void AppendBytes(CByteArray& a_Dest, const void* a_Src, qsizetype a_Count)
+void GrowTo(CByteArray& a_Dest, qsizetype a_Size)
 {
-    a_Dest.Append(a_Src, a_Count);
+    if (a_Size > a_Dest.GetSize())
+        a_Dest.SetSize(a_Size);
 }
 
-void AppendBytesRepeated(CByteArray& a_Dest, const void* a_Src, qsizetype a_Count, qsizetype a_Times)
+} // namespace
+
+void AppendBytes(CByteArray& a_Dest, QByteArrayView a_Bytes)
 {
-    for (qsizetype i = 0; i < a_Times; ++i)
-        a_Dest.Append(a_Src, a_Count);
+    a_Dest.Append(a_Bytes.data(), a_Bytes.size());
 }
 
-void WriteBytesAt(CByteArray& a_Dest, qsizetype a_Offset, const void* a_Src, qsizetype a_Count)
+void AppendZeros(CByteArray& a_Dest, qsizetype a_Count)
 {
-    if (a_Offset + a_Count > a_Dest.GetSize())
-        a_Dest.SetSize(a_Offset + a_Count);
-    std::memcpy(a_Dest.GetData() + a_Offset, a_Src, static_cast<size_t>(a_Count));
+    GrowTo(a_Dest, a_Dest.GetSize() + a_Count);
 }
 
 void AlignImageTo4(CByteArray& a_Dest)
 {
-    while (a_Dest.GetSize() % 4 != 0)
-        a_Dest.Add(0);
+    AppendZeros(a_Dest, (4 - a_Dest.GetSize() % 4) % 4);
 }
 
 void AppendU8(CByteArray& a_Dest, BYTE a_Value)
 {
     a_Dest.Add(a_Value);
+}
+
+void AppendU16LE(CByteArray& a_Dest, WORD a_Value)
+{
+    a_Dest.Add(static_cast<BYTE>(a_Value));
+    a_Dest.Add(static_cast<BYTE>(a_Value >> 8));
+}
+
+void AppendU32LE(CByteArray& a_Dest, DWORD a_Value)
+{
+    AppendU16LE(a_Dest, static_cast<WORD>(a_Value));
+    AppendU16LE(a_Dest, static_cast<WORD>(a_Value >> 16));
 }
 
 void AppendU16BE(CByteArray& a_Dest, WORD a_Value)
@@ -43,6 +54,19 @@ void AppendU32BE(CByteArray& a_Dest, DWORD a_Value)
 {
     AppendU16BE(a_Dest, static_cast<WORD>(a_Value >> 16));
     AppendU16BE(a_Dest, static_cast<WORD>(a_Value));
+}
+
+void PatchU16LE(CByteArray& a_Dest, qsizetype a_Offset, WORD a_Value)
+{
+    GrowTo(a_Dest, a_Offset + 2);
+    a_Dest.SetAt(a_Offset, static_cast<BYTE>(a_Value));
+    a_Dest.SetAt(a_Offset + 1, static_cast<BYTE>(a_Value >> 8));
+}
+
+void PatchU32LE(CByteArray& a_Dest, qsizetype a_Offset, DWORD a_Value)
+{
+    PatchU16LE(a_Dest, a_Offset, static_cast<WORD>(a_Value));
+    PatchU16LE(a_Dest, a_Offset + 2, static_cast<WORD>(a_Value >> 16));
 }
 
 BYTE ReadU8(const CByteArray& a_Src, qsizetype& a_Cursor)

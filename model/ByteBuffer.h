@@ -3,23 +3,31 @@
 #include "CByteArray.h"
 #include "Types.h"
 
-// Byte-array routines of the image compilers. Values appended by AppendBytes
-// are copied byte by byte from memory, so numbers land little-endian; the
-// big-endian routines serve the picture element's project-file record.
+#include <QByteArrayView>
 
-void AppendBytes(CByteArray& a_Dest, const void* a_Src, qsizetype a_Count);
-// Appends the same a_Count bytes a_Times times (four zero bytes reserve an
-// offset slot).
-void AppendBytesRepeated(CByteArray& a_Dest, const void* a_Src, qsizetype a_Count, qsizetype a_Times);
-// Overwrites a_Count bytes from a_Offset, growing the array with zero bytes
-// when the range reaches past its end.
-void WriteBytesAt(CByteArray& a_Dest, qsizetype a_Offset, const void* a_Src, qsizetype a_Count);
+// The byte routines of every writer of the download image and of the project
+// file's byte records. Numbers are written one byte at a time by shifting, in
+// the order the routine's name gives, so the bytes do not depend on the host.
+
+// Byte sequences (magics, key texts, pixel rows), appended as they stand.
+// Numbers go through the routines below, never through this one.
+void AppendBytes(CByteArray& a_Dest, QByteArrayView a_Bytes);
+// a_Count zero bytes: reserved fields and offset slots patched later.
+void AppendZeros(CByteArray& a_Dest, qsizetype a_Count);
 // Appends zero bytes until the size is a multiple of 4.
 void AlignImageTo4(CByteArray& a_Dest);
 
 void AppendU8(CByteArray& a_Dest, BYTE a_Value);
+void AppendU16LE(CByteArray& a_Dest, WORD a_Value);
+void AppendU32LE(CByteArray& a_Dest, DWORD a_Value);
+// The picture element's project-file record is big-endian.
 void AppendU16BE(CByteArray& a_Dest, WORD a_Value);
 void AppendU32BE(CByteArray& a_Dest, DWORD a_Value);
+
+// Overwrite the value at a_Offset, growing the array with zero bytes when it
+// reaches past the end.
+void PatchU16LE(CByteArray& a_Dest, qsizetype a_Offset, WORD a_Value);
+void PatchU32LE(CByteArray& a_Dest, qsizetype a_Offset, DWORD a_Value);
 
 // Values at the cursor, which advances past them. Reading past the end of the
 // array raises CArchiveException (endOfFile): these routines read records of

@@ -180,10 +180,10 @@ AddrRecord CAddr::BuildRecord() const
     const RegisterType* type = IsOnPanel() ? nullptr : FindRegDef();
     AddrRecord r;
     if (m_Code == 1)
-        r.m_Flags |= AddrRecord::kFlagBcd;
+        r.m_Flags |= kAddrFlagBcd;
     if (type && type->m_BigEndian)
-        r.m_Flags |= AddrRecord::kFlagBigEndian;
-    r.m_Port = IsOnPanel() ? AddrRecord::kPanelPort : static_cast<quint8>(m_Port);
+        r.m_Flags |= kAddrFlagBigEndian;
+    r.m_Port = IsOnPanel() ? kAddrPanelPort : static_cast<quint8>(m_Port);
     r.m_Station = IsOnPanel() ? 0 : static_cast<quint8>(m_Station);
     r.m_RegisterId = GetRegIdForRegPrm();
     r.m_RegisterType = GetRegTypeForRegPrm();
@@ -206,8 +206,7 @@ void CAddr::Compile(CByteArray& a_Image)
 {
     if (!IsOnPanel() && !FindRegDef())
         Init(m_Width, 1);
-    const auto bytes = BuildRecord().Encode();
-    a_Image.Append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    BuildRecord().AppendTo(a_Image);
 }
 
 void CAddr::RevalidatePort()

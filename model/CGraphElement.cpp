@@ -106,7 +106,8 @@ void CGraphElement::CompileRect(CByteArray& a_Image)
     if (bytes[0] != m_Left || bytes[1] != m_Top || bytes[2] != right || bytes[3] != bottom)
         ShowMessage(QStringLiteral("[CGraphElement::CompileRect]%1 reaches beyond dot 255; its rectangle is cut")
                         .arg(m_Name));
-    AppendBytes(a_Image, bytes, sizeof bytes);
+    for (const BYTE dot : bytes)
+        AppendU8(a_Image, dot);
 }
 
 quint32 CGraphElement::CompileBitmapFile(CByteArray& a_Image, const QString& a_Path)

@@ -4,6 +4,7 @@
 #include "CArchive.h"
 #include "CWX700Doc.h"
 #include "IElementRecordCompiler.h"
+#include "ImageLayout.h"
 #include "ObListUtils.h"
 
 #include <algorithm>
@@ -14,14 +15,6 @@ IMPLEMENT_SERIAL(CHMIFrame, CObject, 0)
 namespace {
 
 constexpr DWORD kFrameVersion = 1;
-constexpr DWORD kFrameHeaderUnits = 4;
-constexpr WORD kFocusListEnd = 0xFFFF;
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    AppendBytes(a_Image, &a_Value, sizeof(T));
-}
 
 } // namespace
 
@@ -125,36 +118,34 @@ void CHMIFrame::AppendFocusList(CByteArray& a_Image) const
     std::stable_sort(focus.begin(), focus.end(),
                      [](const Focus& a, const Focus& b) { return a.m_Number < b.m_Number; });
     for (const Focus& f : focus)
-        AppendLE<WORD>(a_Image, f.m_Position);
-    AppendLE<WORD>(a_Image, kFocusListEnd);
+        AppendU16LE(a_Image, f.m_Position);
+    AppendU16LE(a_Image, kFocusListEnd);
 }
 
 void CHMIFrame::CompileFrame(CByteArray& a_Image, IElementRecordCompiler& a_Compiler)
 {
     const qsizetype count = m_ElementList.GetCount();
-    AppendLE<DWORD>(a_Image, kFrameHeaderUnits);
+    AppendU32LE(a_Image, kFrameHeaderUnits);
     AppendU8(a_Image, 0);
     AppendU8(a_Image, 0);
     AppendU8(a_Image, static_cast<BYTE>(g_ScreenWidth - 1));
     AppendU8(a_Image, static_cast<BYTE>(g_ScreenHeight - 1));
-    AppendLE<WORD>(a_Image, m_ID);
-    AppendLE<WORD>(a_Image, 0);
-    AppendLE<WORD>(a_Image, m_Prev);
-    AppendLE<WORD>(a_Image, m_Next);
-    AppendLE<WORD>(a_Image, 0);
-    AppendLE<WORD>(a_Image, static_cast<WORD>(count));
+    AppendU16LE(a_Image, m_ID);
+    AppendU16LE(a_Image, 0);
+    AppendU16LE(a_Image, m_Prev);
+    AppendU16LE(a_Image, m_Next);
+    AppendU16LE(a_Image, 0);
+    AppendU16LE(a_Image, static_cast<WORD>(count));
 
     const qsizetype offsetTable = a_Image.GetSize();
-    const DWORD noOffset = 0;
-    AppendBytesRepeated(a_Image, &noOffset, sizeof(noOffset), count);
+    AppendZeros(a_Image, 4 * count);
     for (const CGraphElement* element : m_ElementList)
-        AppendLE<WORD>(a_Image, static_cast<WORD>(element->GetType()));
+        AppendU16LE(a_Image, static_cast<WORD>(element->GetType()));
     AppendFocusList(a_Image);
 
     for (qsizetype i = 0; i < count; ++i) {
         AlignImageTo4(a_Image);
-        const DWORD offset = static_cast<DWORD>(a_Image.GetSize());
-        WriteBytesAt(a_Image, offsetTable + 4 * i, &offset, sizeof(offset));
+        PatchU32LE(a_Image, offsetTable + 4 * i, static_cast<DWORD>(a_Image.GetSize()));
         a_Compiler.CompileElement(a_Image, *m_ElementList.GetAt(i));
     }
 }

@@ -72,8 +72,7 @@ void CPortCom::Compile(CByteArray& a_Image) const
 {
     if (!m_Used)
         return;
-    const auto bytes = BuildRecord().Encode();
-    a_Image.Append(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    BuildRecord().AppendTo(a_Image);
 }
 
 int CPortCom::HasRegisters() const

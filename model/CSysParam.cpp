@@ -3,21 +3,11 @@
 #include "ByteBuffer.h"
 #include "CArchive.h"
 #include "CByteArray.h"
-
-#include <QtEndian>
+#include "ImageLayout.h"
 
 namespace {
 
 constexpr DWORD kSysParamVersion = 2;
-// Byte 48 of section 0: the absolute offset of the control block.
-constexpr qsizetype kControlBlockSlot = 48;
-
-template <class T>
-void AppendLE(CByteArray& a_Image, T a_Value)
-{
-    const T value = qToLittleEndian(a_Value);
-    AppendBytes(a_Image, &value, sizeof value);
-}
 
 } // namespace
 
@@ -51,31 +41,29 @@ void CSysParam::Serialize(CArchive& ar)
 void CSysParam::Compile(CByteArray& a_Image) const
 {
     const qsizetype section = a_Image.GetSize();
-    AppendLE<quint32>(a_Image, m_Flags);
-    AppendLE<quint16>(a_Image, m_StartFrame);
-    AppendLE<quint16>(a_Image, m_SaverFrame);
-    AppendLE<quint16>(a_Image, m_SaverTime);
+    AppendU32LE(a_Image, m_Flags);
+    AppendU16LE(a_Image, m_StartFrame);
+    AppendU16LE(a_Image, m_SaverFrame);
+    AppendU16LE(a_Image, m_SaverTime);
     AppendU8(a_Image, BYTE(m_WakeLevel + 1));
     AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, m_PasswordMask);
-    AppendLE<quint16>(a_Image, 0);
+    AppendU16LE(a_Image, m_PasswordMask);
+    AppendU16LE(a_Image, 0);
     for (quint32 password : m_Passwords)
-        AppendLE<quint32>(a_Image, password);
-    AppendLE<quint32>(a_Image, 0);  // control block offset, filled in below
-    AppendLE<quint16>(a_Image, m_PasswordFrame);
-    AppendLE<quint16>(a_Image, 0);  // reserved
+        AppendU32LE(a_Image, password);
+    AppendU32LE(a_Image, 0);  // control block offset, filled in below
+    AppendU16LE(a_Image, m_PasswordFrame);
+    AppendU16LE(a_Image, 0);  // reserved
 
     const bool switchesFrame = m_PlcControl & kPlcSwitchesFrame;
     const bool reportsFrame = m_PlcControl & kReportFrame;
     if (!switchesFrame && !reportsFrame)
         return;
 
-    const quint32 block = quint32(a_Image.GetSize());
-    const quint32 blockLE = qToLittleEndian(block);
-    WriteBytesAt(a_Image, section + kControlBlockSlot, &blockLE, sizeof blockLE);
+    PatchU32LE(a_Image, section + kControlBlockSlot, quint32(a_Image.GetSize()));
     AppendU8(a_Image, BYTE(switchesFrame && reportsFrame ? 2 : 1));
     AppendU8(a_Image, 0);
-    AppendLE<quint16>(a_Image, quint16(m_PlcControl));
+    AppendU16LE(a_Image, quint16(m_PlcControl));
 
     // The frame number the PLC writes comes first; where the panel reports
     // its frame follows it, or is the control address itself.

@@ -24,8 +24,6 @@ public:
     static constexpr quint32 kPlcSwitchesFrame = 1u << 0;
     static constexpr quint32 kReportFrame = 1u << 1;
 
-    static constexpr int kSectionSize = 56;
-
     CSysParam();
     virtual ~CSysParam() = default;
 

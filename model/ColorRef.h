@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QtGlobal>
 
-// Colours as Windows writes them, COLORREF 0x00BBGGRR: red in the low byte.
+// Colours as project files store them, COLORREF 0x00BBGGRR: red in the low byte.
 constexpr QRgb RgbFromColorRef(quint32 a_ColorRef)
 {
     return qRgb(int(a_ColorRef & 0xFF), int((a_ColorRef >> 8) & 0xFF), int((a_ColorRef >> 16) & 0xFF));

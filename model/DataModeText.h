@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 // Numbers as text in the four data modes: 0 octal, 1 decimal (unsigned),
-// 2 hexadecimal, 3 signed decimal. Parsing follows the Windows C library:
+// 2 hexadecimal, 3 signed decimal. Parsing follows the C library's strtol:
 // leading white space, an optional sign, digits up to the first other
 // character; a 32-bit long.
 enum DataMode : quint32 { DataModeOct = 0, DataModeDec = 1, DataModeHex = 2, DataModeDecSigned = 3 };

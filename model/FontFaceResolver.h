@@ -20,7 +20,7 @@ struct FontFileLocation
 
 // The installed family that renders a stored face name: the substitute family of a
 // Windows face, the face itself for any other name. A leading '@' (the vertical form
-// of a face) is dropped. Names compare without regard to case, as Windows does.
+// of a face) is dropped. Names compare without regard to case.
 QString SubstituteFamily(const QString& a_Face);
 
 // The Windows face names whose substitute is the given installed family, in the order

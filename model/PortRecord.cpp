@@ -1,29 +1,30 @@
 #include "PortRecord.h"
 
-#include <QtEndian>
+#include "ByteBuffer.h"
+#include "ImageLayout.h"
 
-std::array<quint8, PortRecord::kSize> PortRecord::Encode() const
+void PortRecord::AppendTo(CByteArray& a_Image) const
 {
-    std::array<quint8, kSize> b{};
-    b[0] = m_Port;
-    b[1] = m_SerialType;
-    b[2] = m_DataBits;
-    b[3] = m_Parity;
-    qToLittleEndian<quint32>(m_BaudRate, &b[4]);
-    b[8] = m_StopBits;
-    b[9] = m_PanelIsSlave;
-    qToLittleEndian<quint16>(m_ProtocolId, &b[10]);
-    qToLittleEndian<quint32>(m_CommTimeout, &b[12]);
-    qToLittleEndian<quint32>(m_ProtocolTimeout1, &b[16]);
-    qToLittleEndian<quint32>(m_ProtocolTimeout2, &b[20]);
-    qToLittleEndian<quint16>(m_PanelStation, &b[24]);
-    qToLittleEndian<quint16>(m_WordPacketSize, &b[26]);
-    qToLittleEndian<quint16>(m_BitPacketSize, &b[28]);
-    b[30] = m_WordPacketGap;
-    b[31] = m_BitPacketGap;
-    b[32] = m_CommInterval;
-    b[33] = m_MessageTime;
-    b[34] = m_Retries;
-    b[35] = m_CutOffAfterRetries;
-    return b;
+    const qsizetype start = a_Image.GetSize();
+    AppendU8(a_Image, m_Port);
+    AppendU8(a_Image, m_SerialType);
+    AppendU8(a_Image, m_DataBits);
+    AppendU8(a_Image, m_Parity);
+    AppendU32LE(a_Image, m_BaudRate);
+    AppendU8(a_Image, m_StopBits);
+    AppendU8(a_Image, m_PanelIsSlave);
+    AppendU16LE(a_Image, m_ProtocolId);
+    AppendU32LE(a_Image, m_CommTimeout);
+    AppendU32LE(a_Image, m_ProtocolTimeout1);
+    AppendU32LE(a_Image, m_ProtocolTimeout2);
+    AppendU16LE(a_Image, m_PanelStation);
+    AppendU16LE(a_Image, m_WordPacketSize);
+    AppendU16LE(a_Image, m_BitPacketSize);
+    AppendU8(a_Image, m_WordPacketGap);
+    AppendU8(a_Image, m_BitPacketGap);
+    AppendU8(a_Image, m_CommInterval);
+    AppendU8(a_Image, m_MessageTime);
+    AppendU8(a_Image, m_Retries);
+    AppendU8(a_Image, m_CutOffAfterRetries);
+    Q_ASSERT(a_Image.GetSize() - start == kPortRecordSize);
 }

@@ -2,14 +2,12 @@
 
 #include <QtGlobal>
 
-#include <array>
+class CByteArray;
 
 // The compiled settings of one used serial port (36 bytes, little-endian),
 // read by the panel and the simulator from image section 1.
 struct PortRecord
 {
-    static constexpr int kSize = 36;
-
     quint8 m_Port = 0;
     quint8 m_SerialType = 0;    // 0 RS232, 1 RS485 four-wire, 2 RS485 two-wire
     quint8 m_DataBits = 0;      // 7 or 8
@@ -31,5 +29,6 @@ struct PortRecord
     quint8 m_Retries = 0;
     quint8 m_CutOffAfterRetries = 0;
 
-    std::array<quint8, kSize> Encode() const;
+    // Appends the record's kPortRecordSize bytes (ImageLayout.h).
+    void AppendTo(CByteArray& a_Image) const;
 };

@@ -17,8 +17,8 @@ constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
 constexpr WORD kMaxClassNameLength = 63;
 
-// Text of the ANSI string form: the code page of the Chinese Windows systems
-// that write it, or Latin-1 where that code page is not available.
+// Text of the ANSI string form: the Chinese code page project files hold their
+// texts in (GB18030, a superset of GBK), or Latin-1 where it is not available.
 QString DecodeAnsi(const QByteArray& a_Bytes)
 {
     QStringDecoder decoder("GB18030");

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // Every message box of the model and its peers goes through one sink. The
 // designer binds it to real dialogs; tests record the messages and answer
-// them; without a binding the message is written to standard error and
-// answered with the box's default button.
+// them (tests/support/CRecordingMessageSink); without a binding the message
+// is written to standard error and answered with the box's default button.
 
 // YesNoDefaultNo: Yes and No with No as the default button, for questions whose
 // Yes overwrites or resets something.
@@ -33,30 +32,6 @@ IMessageSink& CurrentMessageSink();
 
 MsgAnswer ShowMessage(const QString& a_Text, MsgButtons a_Buttons = MsgButtons::Ok,
                       MsgIcon a_Icon = MsgIcon::Warning, const QString& a_Caption = QString());
-
-// A sink for tests: keeps every message and gives the queued answers in order,
-// then the default button's answer.
-class CRecordingMessageSink : public IMessageSink
-{
-public:
-    struct Message {
-        QString m_Text;
-        QString m_Caption;
-        MsgButtons m_Buttons;
-        MsgIcon m_Icon;
-    };
-
-    MsgAnswer Show(const QString& a_Text, const QString& a_Caption, MsgButtons a_Buttons,
-                   MsgIcon a_Icon) override;
-
-    void QueueAnswer(MsgAnswer a_Answer) { m_Answers.append(a_Answer); }
-    QStringList Texts() const;
-
-    QList<Message> m_Messages;
-
-private:
-    QList<MsgAnswer> m_Answers;
-};
 
 // Binds a sink for the lifetime of the guard, then restores the previous one.
 class CScopedMessageSink

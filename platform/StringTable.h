@@ -4,7 +4,8 @@
 
 #include <QString>
 
-// Identifiers of the designer's string table.
+// Identifiers of the string table the model and the elements read (the
+// designer's own table: designer/controls/DesignerStrings.h).
 enum StringId : UINT {
 #define KM_STRING(name, id, text) name = id,
 #include "StringTableEntries.h"

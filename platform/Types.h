@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // Fixed-width names of the class library's integer types. LONG is 32 bits, as
-// on Windows, whatever the width of the host's long.
+// the stored files hold it, whatever the width of the host's long.
 using BYTE = std::uint8_t;
 using WORD = std::uint16_t;
 using DWORD = std::uint32_t;

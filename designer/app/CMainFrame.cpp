@@ -24,7 +24,7 @@
 #include "ProgramHandOff.h"
 #include "CompileToFile.h"
 #include "ProjectLibraryState.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "ToolBarPictures.h"
 
 #include <QAbstractEventDispatcher>
@@ -160,8 +160,7 @@ void CMainFrame::CreateToolBars()
         bar->setMovable(false);
         bar->setFloatable(false);
         bar->setIconSize(a_ButtonSize);
-        // Buttons as tight as the original's, so the 29 main buttons fit the
-        // fixed window width.
+        // Tight buttons, so the 29 main buttons fit the fixed window width.
         bar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } QToolButton { padding: 1px; }"));
         QList<UINT> buttons = a_Layout;
         buttons.removeAll(0);
@@ -185,14 +184,14 @@ void CMainFrame::CreateToolBars()
 
 void CMainFrame::CreateStatusBar()
 {
-    auto* prompt = new QLabel(ResString(IDS_IDLE_MESSAGE), this);
+    auto* prompt = new QLabel(DesignerString(IDS_IDLE_MESSAGE), this);
     statusBar()->addWidget(prompt, 1);
     m_pMousePane = new QLabel(this);
     m_pMousePane->setFixedWidth(150);
     m_pMousePane->setObjectName(QStringLiteral("MousePane"));
     statusBar()->addPermanentWidget(m_pMousePane);
     for (UINT id : {IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL}) {
-        auto* indicator = new QLabel(ResString(id), this);
+        auto* indicator = new QLabel(DesignerString(id), this);
         indicator->setEnabled(false);
         statusBar()->addPermanentWidget(indicator);
     }
@@ -314,7 +313,7 @@ LRESULT CMainFrame::SendMessage(UINT a_Message, WPARAM a_WParam, LPARAM a_LParam
 
 void CMainFrame::ShowMousePosition(int a_X, int a_Y)
 {
-    m_pMousePane->setText(QString::asprintf(ResString(IDS_MOUSE_POS).toUtf8().constData(), a_X, a_Y));
+    m_pMousePane->setText(QString::asprintf(DesignerString(IDS_MOUSE_POS).toUtf8().constData(), a_X, a_Y));
 }
 
 QString CMainFrame::MousePaneText() const
@@ -342,13 +341,13 @@ void CMainFrame::OpenProjectFile(const QString& a_Path)
     if (a_Path.isEmpty() || !CloseProject())
         return;
     if (!a_Path.endsWith(QStringLiteral(".HPX"), Qt::CaseInsensitive)) {
-        ShowMessage(ResString(IDS_NOT_HPX_FILE), MsgButtons::Ok, MsgIcon::Error, ResString(IDS_FILE_FORMAT_ERROR));
+        ShowMessage(DesignerString(IDS_NOT_HPX_FILE), MsgButtons::Ok, MsgIcon::Error, DesignerString(IDS_FILE_FORMAT_ERROR));
         return;
     }
     // Taking the lock is the test: it is made atomically, so two designers
     // cannot both hold one project.
     if (!m_pProjectLock->Acquire(a_Path)) {
-        ShowMessage(ResString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(DesignerString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
     if (!m_Doc.OnOpenDocument(a_Path)) {
@@ -404,7 +403,7 @@ void CMainFrame::OnSaveProjectAs()
     }
     auto newLock = std::make_unique<CProjectLock>();
     if (!newLock->Acquire(path)) {
-        ShowMessage(ResString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(DesignerString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
     const QString oldPath = project->GetPath();
@@ -482,7 +481,7 @@ void CMainFrame::OnDownload()
     const QString packagePath =
         QFileInfo(project->GetPath()).absoluteDir().filePath(project->GetName() + QStringLiteral(".zk"));
     if (!WriteDownloadPackage(packagePath)) {
-        ShowMessage(ResString(IDS_MAKE_PACKAGE_FAILED), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(DesignerString(IDS_MAKE_PACKAGE_FAILED), MsgButtons::Ok, MsgIcon::Error);
         return;
     }
     StartLoader(*m_pLauncher, packagePath);

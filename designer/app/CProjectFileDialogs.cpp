@@ -1,13 +1,13 @@
 #include "CProjectFileDialogs.h"
 
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 #include <QDir>
 #include <QFileDialog>
 
 QString CProjectFileDialogs::Filter()
 {
-    return QStringLiteral("KALDO KM510 %1(*.HPX *.hpx)").arg(ResString(IDS_PROJECT_FILE));
+    return QStringLiteral("KALDO KM510 %1(*.HPX *.hpx)").arg(DesignerString(IDS_PROJECT_FILE));
 }
 
 QString CProjectFileDialogs::AskOpenPath(QWidget* a_pParent)

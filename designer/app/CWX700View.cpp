@@ -10,6 +10,7 @@
 #include "CWX700Project.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"
+#include "DesignerStrings.h"
 #include "DialogUnits.h"
 #include "HardwareLibrary.h"
 #include "IPropertyPanel.h"
@@ -17,7 +18,6 @@
 #include "OldProjectImport.h"
 #include "ProjectLibraryState.h"
 #include "PropertyPanels.h"
-#include "StringTable.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -298,7 +298,7 @@ bool CWX700View::ReplaceFrameAllowed(quint16 a_Number, const QString& a_Caption)
     CHMIFrame* existing = m_Doc.FindFrame(a_Number);
     if (!existing)
         return true;
-    if (ShowMessage(ResString(IDS_FRAME_EXISTS_OVERWRITE), MsgButtons::OkCancel, MsgIcon::Question, a_Caption)
+    if (ShowMessage(DesignerString(IDS_FRAME_EXISTS_OVERWRITE), MsgButtons::OkCancel, MsgIcon::Question, a_Caption)
         != MsgAnswer::Ok)
         return false;
     DeleteFrame(existing);
@@ -313,7 +313,7 @@ void CWX700View::OnNewFrame()
     if (!m_pPrompts->AskNewFrame(number, description))
         return;
     if (g_OldProjectImported == 1)
-        description = ResString(IDS_SYSTEM_PAGE);
+        description = DesignerString(IDS_SYSTEM_PAGE);
     if (!ReplaceFrameAllowed(number, QString()))
         return;
     auto* frame = new CHMIFrame;
@@ -330,7 +330,7 @@ void CWX700View::OnCopyFrame()
     quint16 target = m_Doc.GetProject()->NextFreeFrameNumber();
     if (!m_pPrompts->AskCopyFrame(source->GetID(), target) || target == source->GetID())
         return;
-    if (!ReplaceFrameAllowed(target, ResString(IDS_COPY_FRAME)))
+    if (!ReplaceFrameAllowed(target, DesignerString(IDS_COPY_FRAME)))
         return;
     CHMIFrame* copy = source->Clone();
     copy->SetID(target);
@@ -342,7 +342,7 @@ void CWX700View::OnCopyFrame()
 void CWX700View::OnDeleteFrame()
 {
     CHMIFrame* frame = m_Doc.GetCurrentFrame();
-    const QString caption = ResString(IDS_DELETE_FRAME);
+    const QString caption = DesignerString(IDS_DELETE_FRAME);
     if (ShowMessage(QStringLiteral("%1 %2?").arg(caption).arg(frame->GetID()), MsgButtons::OkCancel,
                     MsgIcon::Warning, caption)
         == MsgAnswer::Ok)

@@ -1,7 +1,7 @@
 #include "DesignerCommands.h"
 
 #include "CommandIds.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 namespace {
 
@@ -130,12 +130,12 @@ const QList<UINT>& ElementToolBarButtons()
 
 QString CommandPrompt(UINT a_Id)
 {
-    return ResString(a_Id).section(QLatin1Char('\n'), 0, 0);
+    return DesignerString(a_Id).section(QLatin1Char('\n'), 0, 0);
 }
 
 QString CommandToolTip(UINT a_Id)
 {
-    const QString text = ResString(a_Id);
+    const QString text = DesignerString(a_Id);
     const qsizetype newline = text.indexOf(QLatin1Char('\n'));
     return newline < 0 ? text : text.mid(newline + 1);
 }

@@ -1,9 +1,9 @@
 #include "CNumEdit.h"
 
 #include "DataModeText.h"
+#include "DesignerStrings.h"
 #include "EditChange.h"
 #include "MessageSink.h"
-#include "StringTable.h"
 
 #include <QKeyEvent>
 
@@ -96,8 +96,8 @@ bool CNumEdit::CheckText(const QString& a_Text) const
     if (TextToValue(a_Text) <= m_Max)
         return true;
     const QString text = QStringLiteral("%1 ( %2-%3 )")
-                             .arg(ResString(IDS_INPUT_OUT_OF_RANGE), FormatValue(m_Min), FormatValue(m_Max));
-    ShowMessage(text, MsgButtons::Ok, MsgIcon::None, ResString(IDS_INPUT_OUT_OF_RANGE_CAPTION));
+                             .arg(DesignerString(IDS_INPUT_OUT_OF_RANGE), FormatValue(m_Min), FormatValue(m_Max));
+    ShowMessage(text, MsgButtons::Ok, MsgIcon::None, DesignerString(IDS_INPUT_OUT_OF_RANGE_CAPTION));
     return false;
 }
 

@@ -8,8 +8,8 @@ namespace {
 
 const char* const kSortedProperty = "kmSorted";
 
-// Adding strings never selects one, as in a Windows combo box; Qt would select the
-// first string that goes into an empty combo.
+// Adding strings never selects one, so a combo stays without a selection until
+// one is made; Qt would select the first string that goes into an empty combo.
 int InsertKeepingSelection(QComboBox* a_Combo, int a_Index, const QString& a_Text)
 {
     const bool hadSelection = a_Combo->currentIndex() >= 0;

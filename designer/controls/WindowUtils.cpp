@@ -4,7 +4,7 @@
 #include "CNumEdit.h"
 #include "CNumSpinButton.h"
 #include "DataModeText.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "TextUtils.h"
 
 #include <QAbstractButton>
@@ -145,7 +145,7 @@ int GetWindowNumber(const QWidget* a_Window)
 
 void SetWindowTextFromResource(QWidget* a_Window, UINT a_StringId)
 {
-    SetWindowTextString(a_Window, ResString(a_StringId));
+    SetWindowTextString(a_Window, DesignerString(a_StringId));
 }
 
 bool IsEnterOrEscKey(const QEvent* a_Event)
@@ -194,7 +194,7 @@ void ChooseFolder(const QString& a_Title, QWidget* a_Owner, QString& a_Path)
 
 QString ToolTipTextFromResource(UINT a_StringId)
 {
-    const QString text = ResString(a_StringId);
+    const QString text = DesignerString(a_StringId);
     const qsizetype newline = text.indexOf(u'\n');
     return (newline < 0 ? text : text.mid(newline + 1)).left(kToolTipChars);
 }

@@ -4,7 +4,7 @@
 #include "CNumSpinButton.h"
 #include "DialogButtons.h"
 #include "FrameNumberCheck.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "WindowUtils.h"
 
 #include <QDialogButtonBox>
@@ -18,7 +18,7 @@ CCopyFrameDlg::CCopyFrameDlg(QWidget* a_Parent)
     , m_pTarget(new CNumEdit(this))
     , m_pSpin(new CNumSpinButton(this))
 {
-    setWindowTitle(ResString(IDS_COPY_FRAME));
+    setWindowTitle(DesignerString(IDS_COPY_FRAME));
     m_pSource->setObjectName(QStringLiteral("SourceNumber"));
     m_pTarget->setObjectName(QStringLiteral("TargetNumber"));
     auto* row = new QHBoxLayout;

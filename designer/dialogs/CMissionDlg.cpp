@@ -1,6 +1,6 @@
 #include "CMissionDlg.h"
 
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "CWX700Project.h"
 #include "ComboUtils.h"
 #include "HardwareLibrary.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "TextUtils.h"
 
 #include <QComboBox>
@@ -23,9 +23,9 @@ constexpr int kLargestColourBits = 62;
 QString ColourText(int a_Palette)
 {
     if (a_Palette == 1)
-        return ResString(IDS_HMI_MONOCHROME);
+        return DesignerString(IDS_HMI_MONOCHROME);
     const int bits = qBound(0, a_Palette, kLargestColourBits);
-    return ResString(IDS_HMI_COLOURS).replace(QStringLiteral("%d"), QString::number(qint64(1) << bits));
+    return DesignerString(IDS_HMI_COLOURS).replace(QStringLiteral("%d"), QString::number(qint64(1) << bits));
 }
 
 QString PortDetailText(const HardwarePort& a_Port)
@@ -41,7 +41,7 @@ QString PortDetailText(const HardwarePort& a_Port)
         return a_Port.m_DeviceName + QStringLiteral(": ") + lines.join(QLatin1Char('/'));
     }
     if (a_Port.m_Type == QLatin1String("can"))
-        return FormatResString1(a_Port.m_Can ? IDS_HMI_CAN : IDS_HMI_NO_CAN, a_Port.m_DeviceName);
+        return FormatPrintf(DesignerString(a_Port.m_Can ? IDS_HMI_CAN : IDS_HMI_NO_CAN), {a_Port.m_DeviceName});
     return QString();
 }
 
@@ -86,13 +86,13 @@ void CNewProjectHmi::ShowDetails()
 {
     const CHardwareConfig& model = *m_pModel;
     const QStringList texts{
-        FormatResString1(IDS_HMI_NAME, model.m_Name),
-        FormatResString1(IDS_HMI_SCREEN_SIZE, model.m_ScreenSize),
-        FormatResString2(IDS_HMI_RESOLUTION, model.m_ResolutionX, model.m_ResolutionY),
+        FormatPrintf(DesignerString(IDS_HMI_NAME), {model.m_Name}),
+        FormatPrintf(DesignerString(IDS_HMI_SCREEN_SIZE), {model.m_ScreenSize}),
+        FormatPrintf(DesignerString(IDS_HMI_RESOLUTION), {model.m_ResolutionX, model.m_ResolutionY}),
         ColourText(model.m_Palette),
-        FormatResString1(IDS_HMI_KEYS, model.m_KeyCount),
-        ResString(model.m_Touch ? IDS_HMI_TOUCH : IDS_HMI_NO_TOUCH),
-        ResString(model.m_Encoder ? IDS_HMI_ENCODER : IDS_HMI_NO_ENCODER),
+        FormatPrintf(DesignerString(IDS_HMI_KEYS), {model.m_KeyCount}),
+        DesignerString(model.m_Touch ? IDS_HMI_TOUCH : IDS_HMI_NO_TOUCH),
+        DesignerString(model.m_Encoder ? IDS_HMI_ENCODER : IDS_HMI_NO_ENCODER),
     };
     for (int i = 0; i < kDetailTexts; ++i)
         m_Details[size_t(i)]->setText(texts.value(i));

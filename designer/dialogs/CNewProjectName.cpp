@@ -6,7 +6,7 @@
 #include "MessageSink.h"
 #include "PathUtils.h"
 #include "ProjectNameCheck.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
 
@@ -103,7 +103,7 @@ bool CNewProjectName::eventFilter(QObject* a_Watched, QEvent* a_Event)
 void CNewProjectName::OnBrowse()
 {
     QString folder = ParentFolder();
-    s_ChooseFolder(ResString(IDS_CHOOSE_PROJECT_FOLDER), this, folder);
+    s_ChooseFolder(DesignerString(IDS_CHOOSE_PROJECT_FOLDER), this, folder);
     SetLocation(folder, Name());
 }
 
@@ -111,23 +111,23 @@ bool CNewProjectName::Validate()
 {
     TrimName();
     if (!IsUsableProjectName(Name())) {
-        ShowMessage(FormatResString1(IDS_BAD_PROJECT_NAME, m_pName->text()), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(FormatPrintf(DesignerString(IDS_BAD_PROJECT_NAME), {m_pName->text()}), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     // A project file that another designer has open is not written over.
     CProjectLock probe;
     if (!probe.Acquire(ProjectPath())) {
-        ShowMessage(ResString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(DesignerString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     probe.Release();
     if (PathExists(m_Location)
-        && ShowMessage(FormatResString1(IDS_PROJECT_DIR_EXISTS, m_Location), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
+        && ShowMessage(FormatPrintf(DesignerString(IDS_PROJECT_DIR_EXISTS), {m_Location}), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
                != MsgAnswer::Yes)
         return false;
     const QString parent = ParentFolder();
     if (!QFileInfo(parent).isDir()) {
-        ShowMessage(FormatResString1(IDS_PARENT_DIR_MISSING, parent), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(FormatPrintf(DesignerString(IDS_PARENT_DIR_MISSING), {parent}), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return true;

@@ -10,7 +10,7 @@
 #include "ComboUtils.h"
 #include "CommuUtils.h"
 #include "ProjectCombos.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "WindowUtils.h"
 
 #include <QComboBox>
@@ -98,7 +98,7 @@ CNewProjectPlcCom::CNewProjectPlcCom(int a_PortIndex, QWidget* a_Parent)
     FillDataBitCombo(m_pDataBits);
     FillParityCombo(m_pParity);
     FillStopBitCombo(m_pStopBits);
-    QStringList manufacturers{ResString(IDS_PLC_NOT_USED)};
+    QStringList manufacturers{DesignerString(IDS_PLC_NOT_USED)};
     CPLCManager::Instance().FillManufacturerCombo(manufacturers);
     FillComboFromList(m_pManufacturer, manufacturers, true);
     ComboSetCurSel(m_pManufacturer, 0);

@@ -13,7 +13,7 @@
 #include "MessageSink.h"
 #include "PathUtils.h"
 #include "PortPlcDefines.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 #include "TextUtils.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ CNewProjectWizard::CNewProjectWizard(Mode a_Mode, int a_StartTab, QWidget* a_Par
         addPage(m_pNamePage);
         addPage(m_pModelPage);
     } else {
-        setWindowTitle(ResString(IDS_MODIFY_COMM_CAPTION));
+        setWindowTitle(DesignerString(IDS_MODIFY_COMM_CAPTION));
         // The protocol page alone: there is nothing to go back to.
         setOption(QWizard::NoBackButtonOnStartPage);
         if (CWX700Project* project = GetActiveProject())
@@ -67,7 +67,7 @@ CNewProjectWizard::CNewProjectWizard(Mode a_Mode, int a_StartTab, QWidget* a_Par
     m_pProtocolPage = new CNewProjectPlc([this] { return GetHardware(); }, a_StartTab, this);
     if (m_Mode == Mode::ModifyComm) {
         m_pProtocolPage->SetModifyMode(true);
-        m_pProtocolPage->setTitle(ResString(IDS_MODIFY_COMM_PAGE_TITLE));
+        m_pProtocolPage->setTitle(DesignerString(IDS_MODIFY_COMM_PAGE_TITLE));
     }
     addPage(m_pProtocolPage);
 }
@@ -103,11 +103,11 @@ int CNewProjectWizard::FinishNewProject()
 {
     const CHardwareConfig* model = m_pModelPage->CurrentModel();
     if (!model) {
-        ShowMessage(ResString(IDS_NO_HARDWARE_MODEL), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(DesignerString(IDS_NO_HARDWARE_MODEL), MsgButtons::Ok, MsgIcon::Warning);
         return 0;
     }
     if (g_HardwareLibrary.size() > 1
-        && ShowMessage(ResString(IDS_MODEL_FIXED_CONFIRM), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
+        && ShowMessage(DesignerString(IDS_MODEL_FIXED_CONFIRM), MsgButtons::YesNo, MsgIcon::Question) != MsgAnswer::Yes)
         return 0;
     m_pNamePage->TrimName();
     const QString path = m_pNamePage->ProjectPath();
@@ -124,7 +124,7 @@ int CNewProjectWizard::FinishNewProject()
     const QString location = m_pNamePage->Location();
     const bool created = !PathExists(location);
     if (!EnsureDirectory(location)) {
-        ShowMessage(FormatResString1(IDS_CREATE_DIR_FAILED, location), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(FormatPrintf(DesignerString(IDS_CREATE_DIR_FAILED), {location}), MsgButtons::Ok, MsgIcon::Error);
         return 0;
     }
     const LRESULT taken = SendToMainWindow(UM_NEW_PROJECT, WPARAM(project.get()));
@@ -133,7 +133,7 @@ int CNewProjectWizard::FinishNewProject()
         return int(taken);
     }
     if (!RemoveCreatedFolder(location, created))
-        ShowMessage(FormatResString1(IDS_REMOVE_DIR_FAILED, location), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(FormatPrintf(DesignerString(IDS_REMOVE_DIR_FAILED), {location}), MsgButtons::Ok, MsgIcon::Error);
     return 0;
 }
 
@@ -149,7 +149,7 @@ int CNewProjectWizard::CreateFromTemplate(const QString& a_ProjectPath)
     const QString location = m_pNamePage->Location();
     const bool created = !PathExists(location);
     if (!EnsureDirectory(location)) {
-        ShowMessage(FormatResString1(IDS_CREATE_DIR_FAILED, location), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(FormatPrintf(DesignerString(IDS_CREATE_DIR_FAILED), {location}), MsgButtons::Ok, MsgIcon::Error);
         return 1;
     }
     if (!OpenTemplate(templatePath, a_ProjectPath)) {
@@ -188,7 +188,7 @@ bool CNewProjectWizard::OpenTemplate(const QString& a_Template, const QString& a
         else if (project)
             doc->ResetProject();
     }
-    ShowMessage(FormatResString1(IDS_TEMPLATE_OPEN_FAILED, a_Template), MsgButtons::Ok, MsgIcon::Error);
+    ShowMessage(FormatPrintf(DesignerString(IDS_TEMPLATE_OPEN_FAILED), {a_Template}), MsgButtons::Ok, MsgIcon::Error);
     return false;
 }
 
@@ -201,8 +201,8 @@ int CNewProjectWizard::FinishModify()
     if (!m_pProtocolPage->ApplyToProject(proposal))
         return 0;
     if (MarkChangedPorts(m_SavedPorts, PortUsesOf(proposal))) {
-        if (ShowMessage(ResString(IDS_PORT_CHANGE_RESETS), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
-                        ResString(IDS_CONFIRM_CAPTION))
+        if (ShowMessage(DesignerString(IDS_PORT_CHANGE_RESETS), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
+                        DesignerString(IDS_CONFIRM_CAPTION))
             != MsgAnswer::Yes)
             return 0;
         if (!m_pProtocolPage->ApplyToProject(*project))

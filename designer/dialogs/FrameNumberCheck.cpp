@@ -2,7 +2,7 @@
 
 #include "CNumEdit.h"
 #include "MessageSink.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 bool CheckFrameNumberAtOk(CNumEdit* a_Edit)
 {
@@ -10,9 +10,9 @@ bool CheckFrameNumberAtOk(CNumEdit* a_Edit)
     if (value >= a_Edit->GetMin() && value <= a_Edit->GetMax())
         return true;
     ShowMessage(QStringLiteral("%1 ( %2-%3 )")
-                    .arg(ResString(IDS_INPUT_OUT_OF_RANGE), a_Edit->FormatValue(a_Edit->GetMin()),
+                    .arg(DesignerString(IDS_INPUT_OUT_OF_RANGE), a_Edit->FormatValue(a_Edit->GetMin()),
                          a_Edit->FormatValue(a_Edit->GetMax())),
-                MsgButtons::Ok, MsgIcon::Warning, ResString(IDS_INPUT_OUT_OF_RANGE_CAPTION));
+                MsgButtons::Ok, MsgIcon::Warning, DesignerString(IDS_INPUT_OUT_OF_RANGE_CAPTION));
     a_Edit->setFocus();
     a_Edit->selectAll();
     return false;

@@ -1,11 +1,11 @@
 #include "CHMIFrame.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
+#include "CRecordingMessageSink.h"
 #include "CStaticText.h"
 #include "CompileToFile.h"
 #include "ImageTestProject.h"
 #include "ImageWalker.h"
-#include "MessageSink.h"
 
 #include <QDir>
 #include <QFile>

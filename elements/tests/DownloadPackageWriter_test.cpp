@@ -1,5 +1,5 @@
 #include "CDownloadPackageWriter.h"
-#include "MessageSink.h"
+#include "CRecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "BmpFixture.h"
 #include "ByteBuffer.h"
 #include "CompileCaches.h"
+#include "CRecordingMessageSink.h"
 #include "ImageResources.h"
-#include "MessageSink.h"
 
 #include <gtest/gtest.h>
 

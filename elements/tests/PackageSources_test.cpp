@@ -1,7 +1,7 @@
 #include "CHardwareConfig.h"
 #include "CPLCManager.h"
+#include "CRecordingMessageSink.h"
 #include "CWX700Project.h"
-#include "MessageSink.h"
 #include "PackageSources.h"
 
 #include <gtest/gtest.h>

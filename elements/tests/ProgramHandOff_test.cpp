@@ -1,7 +1,7 @@
 #include "AppDir.h"
 #include "CProcessLauncher.h"
+#include "CRecordingMessageSink.h"
 #include "IProgramLauncher.h"
-#include "MessageSink.h"
 #include "ProgramHandOff.h"
 
 #include <gtest/gtest.h>

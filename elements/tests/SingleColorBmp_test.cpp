@@ -1,5 +1,5 @@
 #include "BmpFixture.h"
-#include "MessageSink.h"
+#include "CRecordingMessageSink.h"
 #include "SingleColorBmp.h"
 
 #include <gtest/gtest.h>

@@ -20,9 +20,9 @@ QByteArray Hex(const char* a_Text)
 // Record bytes as spaced hex text, so failures show them readably.
 std::string Bytes(const AddrRecord& a_Record)
 {
-    const auto b = a_Record.Encode();
-    const QByteArray bytes(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
-    return bytes.toHex(' ').toStdString();
+    CByteArray bytes;
+    a_Record.AppendTo(bytes);
+    return bytes.Bytes().toHex(' ').toStdString();
 }
 
 std::string Spaced(const char* a_Hex)

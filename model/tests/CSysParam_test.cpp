@@ -17,6 +17,8 @@ const QByteArray kDefaultSection = QByteArray::fromHex(
     "df1c0000df1c0000df1c0000df1c0000df1c0000df1c0000df1c0000df1c0000"
     "00000000" "0100" "0000");
 
+constexpr int kSectionSize = 56;
+
 // Images begin with other sections; offsets are absolute.
 constexpr qsizetype kSectionStart = 24;
 
@@ -30,12 +32,12 @@ CByteArray Compile(const CSysParam& a_Param)
 
 QByteArray Section(const CByteArray& a_Image)
 {
-    return a_Image.Bytes().mid(kSectionStart, CSysParam::kSectionSize);
+    return a_Image.Bytes().mid(kSectionStart, kSectionSize);
 }
 
 QByteArray ControlBlock(const CByteArray& a_Image)
 {
-    return a_Image.Bytes().mid(kSectionStart + CSysParam::kSectionSize);
+    return a_Image.Bytes().mid(kSectionStart + kSectionSize);
 }
 
 // Port 0 speaks a protocol whose "D" registers are words.
@@ -67,7 +69,7 @@ const QByteArray kRegister101 = QByteArray::fromHex("03000001072201006500" "0000
 TEST(CSysParam, NewProjectCompilesTheDefaultSection)
 {
     const CByteArray image = Compile(CSysParam());
-    EXPECT_EQ(image.GetSize(), kSectionStart + CSysParam::kSectionSize);
+    EXPECT_EQ(image.GetSize(), kSectionStart + kSectionSize);
     EXPECT_EQ(Section(image).toHex(), kDefaultSection.toHex());
 }
 
@@ -93,7 +95,7 @@ TEST_F(CSysParamPlc, BothControlBitsGiveTwoConsecutiveRegisters)
 {
     m_Param.m_PlcControl = 3;
     const CByteArray image = Compile(m_Param);
-    const quint32 block = kSectionStart + CSysParam::kSectionSize;
+    const quint32 block = kSectionStart + kSectionSize;
     EXPECT_EQ(Section(image).mid(48, 4), QByteArray::fromRawData(reinterpret_cast<const char*>(&block), 4));
     EXPECT_EQ(ControlBlock(image).toHex(), (QByteArray::fromHex("02000300") + kRegister100 + kRegister101).toHex());
 }

@@ -1,6 +1,6 @@
 #include "PathUtils.h"
+#include "CRecordingMessageSink.h"
 
-#include "MessageSink.h"
 
 #include <gtest/gtest.h>
 

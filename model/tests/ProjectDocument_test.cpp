@@ -1,9 +1,9 @@
 #include "AppDir.h"
 #include "CArchive.h"
 #include "CHMIFrame.h"
+#include "CRecordingMessageSink.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "MessageSink.h"
 #include "ProjectTestSupport.h"
 
 #include <QDir>

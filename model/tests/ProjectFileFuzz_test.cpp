@@ -1,7 +1,7 @@
 #include "CHMIFrame.h"
+#include "CRecordingMessageSink.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "MessageSink.h"
 #include "ProjectTestSupport.h"
 
 #include <QFile>

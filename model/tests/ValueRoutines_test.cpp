@@ -17,30 +17,34 @@ QByteArray Bytes(const CByteArray& a_Array)
     return a_Array.Bytes();
 }
 
-TEST(ByteBuffer, AppendAlignAndPatch)
+TEST(ByteBuffer, NumbersLandInTheNamedByteOrder)
 {
     CByteArray image;
-    const DWORD one = 1;
-    AppendBytes(image, &one, 4);
-    AppendU32BE(image, 1);
-    EXPECT_EQ(Bytes(image).toHex(), "0100000000000001");
+    AppendU8(image, 0xAB);
+    AppendU16LE(image, 0x1234);
+    AppendU32LE(image, 0xA1B2C3D4);
+    AppendU16BE(image, 0x1234);
+    AppendU32BE(image, 0xA1B2C3D4);
+    AppendBytes(image, QByteArrayView("x\0y", 3));
+    EXPECT_EQ(Bytes(image).toHex(' '), "ab 34 12 d4 c3 b2 a1 12 34 a1 b2 c3 d4 78 00 79");
+}
 
-    AlignImageTo4(image);
-    EXPECT_EQ(image.GetSize(), 8);
+TEST(ByteBuffer, AlignReserveAndPatch)
+{
+    CByteArray image;
     AppendU8(image, 0xAA);
     AlignImageTo4(image);
-    EXPECT_EQ(Bytes(image).toHex(), "0100000000000001aa000000");
+    AlignImageTo4(image);  // already aligned: nothing added
+    AppendZeros(image, 6);
+    EXPECT_EQ(Bytes(image).toHex(), "aa000000000000000000");
 
-    CByteArray four;
-    four.SetSize(4);
-    const DWORD value = 0x11223344;
-    WriteBytesAt(four, 8, &value, 4);
-    EXPECT_EQ(Bytes(four).toHex(), "000000000000000044332211");
+    PatchU32LE(image, 4, 0x11223344);
+    PatchU16LE(image, 8, 0xBEEF);
+    EXPECT_EQ(Bytes(image).toHex(), "aa00000044332211efbe");
 
-    CByteArray reserved;
-    const DWORD zero = 0;
-    AppendBytesRepeated(reserved, &zero, 4, 3);
-    EXPECT_EQ(reserved.GetSize(), 12);
+    // A patch past the end grows the array with zero bytes.
+    PatchU32LE(image, 13, 0x01020304);
+    EXPECT_EQ(Bytes(image).toHex(), "aa00000044332211efbe00000004030201");
 }
 
 TEST(ByteBuffer, BigEndianReadBackAndOverrun)

@@ -1,6 +1,6 @@
 #include "AppDir.h"
 #include "CProjectLock.h"
-#include "MessageSink.h"
+#include "CRecordingMessageSink.h"
 #include "StringTable.h"
 
 #include <QDir>
@@ -44,8 +44,9 @@ TEST(MessageSink, ScopedBindingRestoresThePreviousSink)
 TEST(StringTable, KnownAndUnknownIds)
 {
     EXPECT_EQ(ResString(IDS_OPEN_PROJECT_FAILED), QStringLiteral("打开工程失败"));
-    EXPECT_EQ(ResString(61240), QStringLiteral("每页只允许放置4个趋势图!"));
+    EXPECT_EQ(ResString(253), QStringLiteral("奇校验"));
     EXPECT_TRUE(ResString(1).isEmpty());
+    EXPECT_TRUE(ResString(61240).isEmpty());  // a designer text: not in this table
 }
 
 TEST(AppDir, OverrideThenEnvironmentThenExecutable)

@@ -1,9 +1,9 @@
 #include "CNumEdit.h"
 #include "CNumSpinButton.h"
+#include "CRecordingMessageSink.h"
 #include "CRegisterEdit.h"
 #include "WindowUtils.h"
 
-#include "MessageSink.h"
 
 #include "QtPrinters.h"
 

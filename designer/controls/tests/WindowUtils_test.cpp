@@ -1,7 +1,7 @@
 #include "WindowUtils.h"
 
 #include "CRecordingAppWindows.h"
-#include "StringTable.h"
+#include "DesignerStrings.h"
 
 #include "QtPrinters.h"
 

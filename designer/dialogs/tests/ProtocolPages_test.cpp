@@ -10,6 +10,7 @@
 #include "CPLCManager.h"
 #include "CPortCom.h"
 #include "CWX700Project.h"
+#include "CRecordingMessageSink.h"
 #include "MessageSink.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "CMissionDlg.h"
 #include "CNewFrameDlg.h"
 #include "CNumEdit.h"
+#include "CRecordingMessageSink.h"
 #include "MessageSink.h"
 #include "OldProjectImport.h"
 

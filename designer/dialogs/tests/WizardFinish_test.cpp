@@ -5,6 +5,7 @@
 #include "CNewProjectWizard.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
+#include "CRecordingMessageSink.h"
 #include "MessageSink.h"
 #include "WindowUtils.h"
 

@@ -1,3 +1,4 @@
+// An independent oracle on purpose: its layout constants are its own, never ImageLayout.h or ByteBuffer.h.
 #include "ImageWalker.h"
 
 #include <QHash>

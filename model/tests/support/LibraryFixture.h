@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ArchiveBytes.h"
-#include "MessageSink.h"
+#include "CRecordingMessageSink.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,3 +1,4 @@
+// An independent oracle on purpose: it shares no layout constant or byte routine with the designer's writer.
 #include "ImageWriter.h"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "CRecordingMessageSink.h"
 #include "CWX700App.h"
 #include "IFramePrompts.h"
 #include "IProgramLauncher.h"
 #include "IProjectFileDialogs.h"
-#include "MessageSink.h"
 
 #include <QList>
 #include <QStringList>

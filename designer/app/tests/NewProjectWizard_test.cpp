@@ -1,3 +1,4 @@
+#include "AppDir.h"
 #include "CAddr.h"
 #include "CHMIFrame.h"
 #include "CLedGE.h"
@@ -7,11 +8,13 @@
 #include "CNewProjectPlc.h"
 #include "CNewProjectPlcCom.h"
 #include "CNewProjectWizard.h"
+#include "CommandIds.h"
+#include "CPLCManager.h"
 #include "CProjectLock.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "CommandIds.h"
 #include "DesignerTestSupport.h"
+#include "HardwareLibrary.h"
 #include "WindowUtils.h"
 
 #include <gtest/gtest.h>
@@ -265,6 +268,47 @@ TEST(ModifyCommWizard, EveryChangedPortIsJudgedOnItsOwn)
         EXPECT_EQ(project.GetPortCom(0)->m_BaudIndex, c.m_Change == Change::Com0Baud ? 7u : 3u);
         EXPECT_EQ(designer.Doc().IsModified(), c.m_Finished);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A model without a template project: Finish builds a new project, and the
+// file written holds it as it opens, with its frame 1.
+TEST(NewProjectWizard, WithoutATemplateTheNewProjectIsWrittenWithFrameOne)
+{
+    ScanHardwareLibrary();
+    CPLCManager::Instance();
+    QTemporaryDir root;
+    QTemporaryDir noTemplates;
+    SetAppDirOverride(noTemplates.path());
+    CDesignerHarness designer;
+    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);
+    CNewProjectName::s_ChooseFolder = [&root](const QString&, QWidget*, QString& a_Path) { a_Path = root.path(); };
+    const bool stayedOpen = RunModal([&] { designer.Frame().ExecuteCommand(ID_FILE_NEW_PROJECT); },
+                                     [&](QDialog& a_Dialog) {
+        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+        Click(wizard.NamePage()->BrowseButton());
+        QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Fresh"));
+        Click(wizard.button(QWizard::NextButton));
+        ChooseComboItem(wizard.ModelPage()->ModelCombo(), 1);  // the 128 x 64 model
+        Click(wizard.button(QWizard::FinishButton));
+    });
+    CNewProjectName::s_ChooseFolder = ChooseFolder;
+    SetAppDirOverride(QString());
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_FALSE(designer.Doc().IsModified()) << "saved as it opened";
+
+    CWX700Doc written;
+    ASSERT_EQ(written.OnOpenDocument(root.filePath(QStringLiteral("Fresh/Fresh.HPX"))), 1);
+    CWX700Project& project = *written.GetProject();
+    EXPECT_EQ(project.m_ModelId, 2u);
+    ASSERT_EQ(project.GetFrameList().GetCount(), 1);
+    EXPECT_EQ(project.GetFrameList().GetHead()->GetID(), 1);
+    EXPECT_EQ(project.GetFrameList().GetHead()->GetElementList().GetCount(), 0) << "no template's title";
+    for (int port = 0; port < 3; ++port)
+        EXPECT_EQ(project.GetPortCom(port)->m_Used, 0u);
 }
 
 } // namespace

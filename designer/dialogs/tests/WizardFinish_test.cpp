@@ -1,5 +1,6 @@
 #include "AppDir.h"
 #include "AppWindows.h"
+#include "CHMIFrame.h"
 #include "CNewProjectHmi.h"
 #include "CNewProjectName.h"
 #include "CNewProjectWizard.h"
@@ -142,6 +143,32 @@ TEST_F(WizardFinishTest, ATemplateThatCannotBeOpenedKeepsTheWizardOpen)
     ASSERT_FALSE(m_Sink.m_Messages.isEmpty());
     EXPECT_EQ(m_Sink.m_Messages.last().m_Text,
               QStringLiteral("无法从模板工程(%1)创建工程！").arg(GetAppDir(true) + QStringLiteral("lib/hardware/KM510.RVX")));
+}
+
+// The template is found whatever the letter case of its file name; its copy
+// is opened, and no new project is built.
+TEST_F(WizardFinishTest, TheTemplateIsFoundIgnoringLetterCase)
+{
+    const QString folder = GetAppDir(true) + QStringLiteral("lib/hardware/");
+    QFile original(folder + QStringLiteral("KM510.RVX"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    TemplateSwap aside(nullptr);
+    QFile lower(folder + QStringLiteral("km510.rvx"));
+    ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+    lower.write(bytes);
+    lower.close();
+    m_Sink.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(FinishWith(QStringLiteral("Plant")));
+    lower.remove();
+    EXPECT_EQ(m_Windows.m_NewProjects, 0);
+    CWX700Project* project = m_Windows.m_Doc.GetProject();
+    ASSERT_NE(project, nullptr) << m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(project->GetPath(), m_Root.filePath(QStringLiteral("Plant/Plant.HPX")));
+    ASSERT_NE(project->FindFrame(1), nullptr);
+    EXPECT_EQ(project->FindFrame(1)->GetElementList().GetCount(), 1) << "the template's title";
+    EXPECT_FALSE(m_Windows.m_Doc.IsModified()) << "saved at once";
 }
 
 // The colour count of a palette, in 64 bits and capped.

@@ -3,7 +3,6 @@
 #include "CHMIFrame.h"
 #include "CWX700Project.h"
 #include "ComboUtils.h"
-#include "CommuUtils.h"
 #include "HardwareLibrary.h"
 #include "LocaleUtils.h"
 #include "ProjectLangFont.h"
@@ -49,35 +48,4 @@ void FillFrameCombo(QComboBox* a_Combo)
     a_Combo->clear();
     for (const CHMIFrame* frame : g_CurrentProject->GetFrameList())
         ComboInsertString(a_Combo, -1, QString::number(frame->GetID()));
-}
-
-namespace {
-
-void FillSettingCombo(QComboBox* a_Combo, const QStringList& a_Texts)
-{
-    a_Combo->clear();
-    FillComboFromList(a_Combo, a_Texts, true);
-    ComboSetCurSel(a_Combo, 0);
-}
-
-} // namespace
-
-void FillBaudRateCombo(QComboBox* a_Combo)
-{
-    FillSettingCombo(a_Combo, BaudRateTexts());
-}
-
-void FillDataBitCombo(QComboBox* a_Combo)
-{
-    FillSettingCombo(a_Combo, DataBitTexts());
-}
-
-void FillStopBitCombo(QComboBox* a_Combo)
-{
-    FillSettingCombo(a_Combo, StopBitTexts());
-}
-
-void FillParityCombo(QComboBox* a_Combo)
-{
-    FillSettingCombo(a_Combo, ParityTexts());
 }

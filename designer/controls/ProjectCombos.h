@@ -19,9 +19,3 @@ void FillLanguageCombo(QComboBox* a_Combo, int a_Select);
 void FillKeyCombo(QComboBox* a_Combo, bool a_OnlyNamed);
 // Empties the combo, then lists the project's frame numbers in project order.
 void FillFrameCombo(QComboBox* a_Combo);
-// The serial settings' lists: each empties the combo, inserts its entries in list
-// position order (the positions the port settings store) and selects the first.
-void FillBaudRateCombo(QComboBox* a_Combo);
-void FillDataBitCombo(QComboBox* a_Combo);
-void FillStopBitCombo(QComboBox* a_Combo);
-void FillParityCombo(QComboBox* a_Combo);

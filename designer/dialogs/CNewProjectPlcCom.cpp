@@ -9,7 +9,7 @@
 #include "CWX700Project.h"
 #include "ComboUtils.h"
 #include "CommuUtils.h"
-#include "ProjectCombos.h"
+#include "PortSettingCombos.h"
 #include "DesignerStrings.h"
 #include "WindowUtils.h"
 

@@ -175,13 +175,13 @@ bool CNewProjectWizard::OpenTemplate(const QString& a_Template, const QString& a
     const QByteArray templateBytes = FileBytes(a_Template, read);
     CWX700Doc* doc = GetActiveDoc();
     if (read && doc) {
-        doc->OpenTemplateCopy(a_Template, a_ProjectPath);
+        const int opened = doc->OpenTemplateCopy(a_Template, a_ProjectPath);
         // The copy must be what was opened: a copy that could not be written
         // leaves whatever stood at the path, which is never taken instead.
         bool copied = false;
         const bool same = FileBytes(a_ProjectPath, copied) == templateBytes && copied;
         CWX700Project* project = doc->GetProject();
-        if (project && same && project->GetPath() == a_ProjectPath)
+        if (opened && project && same && project->GetPath() == a_ProjectPath)
             return true;
         if (project && CWX700Doc::s_CloseProject)
             CWX700Doc::s_CloseProject();

@@ -1,3 +1,4 @@
+#include "CByteArray.h"
 #include "CLedGE.h"
 #include "CMainFrame.h"
 #include "CNewProjectHmi.h"
@@ -120,6 +121,11 @@ TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
     const CPortCom ports = *project->GetPortCom(0);
     EXPECT_EQ(ports.m_Used, 1u);
     EXPECT_EQ(ports.m_ProtocolId, 1u);
+    // The protocol's defaults: RS485, 9600 baud, 8 data bits, even parity, 1 stop bit.
+    CByteArray record;
+    ports.Compile(record);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.GetData()), record.GetSize()).toHex().toStdString(),
+              "0002084580250000010001002c010000050000000500000000004000000104100a000a00");
 
     auto* lamp = new CLedGE;
     lamp->SetRect(CRect{8, 8, 24, 24});

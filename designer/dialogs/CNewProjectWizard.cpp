@@ -90,6 +90,15 @@ int CNewProjectWizard::Finish()
     return m_Mode == Mode::ModifyComm ? FinishModify() : FinishNewProject();
 }
 
+bool CNewProjectWizard::CreateProjectFolder(const QString& a_Folder, bool& a_Created)
+{
+    a_Created = !PathExists(a_Folder);
+    if (EnsureDirectory(a_Folder))
+        return true;
+    ShowMessage(FormatPrintf(DesignerString(IDS_CREATE_DIR_FAILED), {a_Folder}), MsgButtons::Ok, MsgIcon::Error);
+    return false;
+}
+
 bool CNewProjectWizard::RemoveCreatedFolder(const QString& a_Folder, bool a_Created)
 {
     // Only a folder that this Finish made, and only while it is empty: a
@@ -122,11 +131,9 @@ int CNewProjectWizard::FinishNewProject()
         || !m_pProtocolPage->ApplyToProject(*project))
         return 0;
     const QString location = m_pNamePage->Location();
-    const bool created = !PathExists(location);
-    if (!EnsureDirectory(location)) {
-        ShowMessage(FormatPrintf(DesignerString(IDS_CREATE_DIR_FAILED), {location}), MsgButtons::Ok, MsgIcon::Error);
+    bool created = false;
+    if (!CreateProjectFolder(location, created))
         return 0;
-    }
     const LRESULT taken = SendToMainWindow(UM_NEW_PROJECT, WPARAM(project.get()));
     if (taken) {
         project.release();  // the main window owns it now
@@ -147,11 +154,9 @@ int CNewProjectWizard::CreateFromTemplate(const QString& a_ProjectPath)
     if (!m_pNamePage->Validate())
         return 1;
     const QString location = m_pNamePage->Location();
-    const bool created = !PathExists(location);
-    if (!EnsureDirectory(location)) {
-        ShowMessage(FormatPrintf(DesignerString(IDS_CREATE_DIR_FAILED), {location}), MsgButtons::Ok, MsgIcon::Error);
+    bool created = false;
+    if (!CreateProjectFolder(location, created))
         return 1;
-    }
     if (!OpenTemplate(templatePath, a_ProjectPath)) {
         RemoveCreatedFolder(location, created);
         return 1;

@@ -44,6 +44,9 @@ private:
     // Opens the template copied to the new path; false (reported, nothing
     // left open) when the document did not get the copy.
     bool OpenTemplate(const QString& a_Template, const QString& a_ProjectPath);
+    // Makes the project folder unless it exists (a_Created tells which);
+    // false, reported, when it cannot be made.
+    bool CreateProjectFolder(const QString& a_Folder, bool& a_Created);
     // Removes the project folder when this Finish made it and it is still
     // empty; false when that failed.
     bool RemoveCreatedFolder(const QString& a_Folder, bool a_Created);

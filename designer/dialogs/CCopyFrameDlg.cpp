@@ -2,9 +2,9 @@
 
 #include "CNumEdit.h"
 #include "CNumSpinButton.h"
+#include "DesignerStrings.h"
 #include "DialogButtons.h"
 #include "FrameNumberCheck.h"
-#include "DesignerStrings.h"
 #include "WindowUtils.h"
 
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 #include "CNewProjectHmi.h"
 
 #include "CHardwareConfig.h"
-#include "CWX700Project.h"
 #include "ComboUtils.h"
-#include "HardwareLibrary.h"
+#include "CWX700Project.h"
 #include "DesignerStrings.h"
+#include "HardwareLibrary.h"
 #include "TextUtils.h"
 
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "AppDir.h"
 #include "CProjectLock.h"
 #include "CWX700Project.h"
+#include "DesignerStrings.h"
 #include "MessageSink.h"
 #include "PathUtils.h"
 #include "ProjectNameCheck.h"
-#include "DesignerStrings.h"
 #include "TextUtils.h"
 #include "WindowUtils.h"
 

@@ -3,14 +3,14 @@
 #include "CHardwareConfig.h"
 #include "CNewProjectPlcComAdv.h"
 #include "CNumEdit.h"
+#include "ComboUtils.h"
+#include "CommuUtils.h"
 #include "CPLCDefine.h"
 #include "CPLCManager.h"
 #include "CPortCom.h"
 #include "CWX700Project.h"
-#include "ComboUtils.h"
-#include "CommuUtils.h"
-#include "PortSettingCombos.h"
 #include "DesignerStrings.h"
+#include "PortSettingCombos.h"
 #include "WindowUtils.h"
 
 #include <QComboBox>
@@ -20,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {

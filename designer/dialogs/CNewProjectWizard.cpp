@@ -8,12 +8,12 @@
 #include "CNewProjectPlc.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
+#include "DesignerStrings.h"
 #include "HardwareLibrary.h"
 #include "LibraryFolder.h"
 #include "MessageSink.h"
 #include "PathUtils.h"
 #include "PortPlcDefines.h"
-#include "DesignerStrings.h"
 #include "TextUtils.h"
 
 #include <QDir>

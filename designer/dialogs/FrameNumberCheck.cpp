@@ -1,8 +1,8 @@
 #include "FrameNumberCheck.h"
 
 #include "CNumEdit.h"
-#include "MessageSink.h"
 #include "DesignerStrings.h"
+#include "MessageSink.h"
 
 bool CheckFrameNumberAtOk(CNumEdit* a_Edit)
 {

@@ -29,6 +29,12 @@ bool CheckAccess(CRtRuntime& a_Runtime, uint32_t a_Access, uint32_t a_ElementKey
     return a_Runtime.WindowManager().UserLevel() >= RequiredLevel(a_Access);
 }
 
+void ArmPasswordGate(CRtRuntime& a_Runtime, uint32_t a_Access, uint32_t a_ElementKey, bool a_Restore)
+{
+    const uint32_t frame = a_Runtime.Screen().FrameNumber();
+    a_Runtime.Gate().Arm(frame, frame, RequiredLevel(a_Access), a_ElementKey, a_Restore);
+}
+
 int CRtFunctionKey::Load(uint32_t a_RecordOffset)
 {
     if (!CRtElement::Load(a_RecordOffset))
@@ -117,8 +123,7 @@ void CRtFunctionKey::RunAction()
 int CRtFunctionKey::Press()
 {
     if (!CheckAccess(m_Runtime, m_Access, m_Key)) {
-        const uint32_t frame = m_Runtime.Screen().FrameNumber();
-        m_Runtime.Gate().Arm(frame, frame, RequiredLevel(m_Access), m_Key, m_Descriptor[0] & kGateFlagBit);
+        ArmPasswordGate(m_Runtime, m_Access, m_Key, m_Descriptor[0] & kGateFlagBit);
         return 0;
     }
     if (IsRepeating()) {

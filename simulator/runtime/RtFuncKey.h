@@ -9,6 +9,9 @@
 // (its always-ask bit and the level in bits 10-15; 0 for no record). The
 // press that the password gate makes after a good password is allowed once.
 bool CheckAccess(CRtRuntime& a_Runtime, uint32_t a_Access, uint32_t a_ElementKey);
+// Arms the password gate for a refused press: back to this screen, with the
+// level the access word asks for, to press the element again afterwards.
+void ArmPasswordGate(CRtRuntime& a_Runtime, uint32_t a_Access, uint32_t a_ElementKey, bool a_Restore);
 
 // A function key: bound to a panel key code, it jumps to screens, sets,
 // resets or toggles a bit, writes or steps a word (once or repeatedly while

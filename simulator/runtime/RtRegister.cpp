@@ -95,8 +95,7 @@ int CRtRegisterElement::Press()
     if (keypad.IsEditing(m_Key))
         return 0;
     if (!CheckAccess(m_Runtime, m_Access, m_Key)) {
-        const uint32_t frame = m_Runtime.Screen().FrameNumber();
-        m_Runtime.Gate().Arm(frame, frame, uint8_t((m_Access >> 10) & 0x3F), m_Key, m_Format.GateFlag());
+        ArmPasswordGate(m_Runtime, m_Access, m_Key, m_Format.GateFlag());
         return 0;
     }
     const CRtVariable* variable = Variable(0);

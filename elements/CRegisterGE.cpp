@@ -58,9 +58,9 @@ int CRegisterGE::GetPixelHeight() const
     return TextPixelHeight(m_Size);
 }
 
-ElementTextFont CRegisterGE::TextFont()
+ElementTextFont CRegisterGE::TextFont() const
 {
-    return {m_Font, kLargeFace, GetPixelHeight(), UsesBuiltinFont()};
+    return {kLargeFace, GetPixelHeight(), UsesBuiltinFont()};
 }
 
 void CRegisterGE::SetDataType(quint32 a_Type)

@@ -2,7 +2,6 @@
 
 #include "CAddr.h"
 #include "CGraphElement.h"
-#include "CPointFont.h"
 #include "ElementText.h"
 
 #include <QString>
@@ -95,8 +94,6 @@ public:
 private:
     bool UsesBuiltinFont() const;
     bool IsSignedFamily() const;
-    ElementTextFont TextFont();
+    ElementTextFont TextFont() const;
     quint32 CompileCharSet(CByteArray& a_Image);
-
-    CPointFont m_Font;  // set up for the element's height before each use
 };

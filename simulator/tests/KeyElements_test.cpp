@@ -324,6 +324,20 @@ TEST(Keypad, RefusedValueRaisesDataInvalidAndKeepsTheKeypadOpen)
     EXPECT_EQ(panel.Word(4), 99);
 }
 
+TEST(Keypad, BcdWordTakesOnlyFourDigits)
+{
+    const AddrRecord bcdWord = PlcAddress(0, 1, kPlcWords, 2, 40, 1, 0x80);
+    KeyPanel panel(Screens({Register(0, bcdWord, 1, 5)}));
+    panel.TypeKeys({5, 7, Digit(1), Digit(0), Digit(0), Digit(0), Digit(0), 7});
+    EXPECT_TRUE(panel.runtime->Messages().IsRaised(CRtKeypad::kMessageDataInvalid));
+    EXPECT_TRUE(panel.runtime->Keypad().IsOpen());
+    panel.TypeKeys({9, Digit(9), Digit(9), Digit(9), Digit(9), 7});
+    panel.Cycle(3);
+    uint8_t value[2] = {};
+    panel.runtime->Plc().Read(CRtAddress(bcdWord.data()), value);
+    EXPECT_EQ(value[0] | value[1] << 8, 0x9999);
+}
+
 TEST(Keypad, DigitTypedPastTheTextTakesTheShownZeros)
 {
     KeyPanel panel(Screens({Register(0, PanelWord(4), 1, 4)}));

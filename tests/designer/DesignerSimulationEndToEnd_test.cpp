@@ -1,6 +1,10 @@
+#include "CDrawWnd.h"
+#include "CGraphElement.h"
+#include "CHMIFrame.h"
 #include "CMainFrame.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
+#include "CWX700View.h"
 #include "CommandIds.h"
 #include "CProjectLock.h"
 #include "DesignerTestSupport.h"
@@ -11,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -40,6 +45,15 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
     return found;
 }
 
+// Waits for the simulator started on the image (model 1).
+QList<pid_t> WaitForSimulatorOn(const QString& a_Image)
+{
+    QList<pid_t> simulators;
+    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
+    return simulators;
+}
+
 TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompiledImage)
 {
     QTemporaryDir dir;
@@ -53,13 +67,65 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
     const QString image = dir.filePath(QStringLiteral("Line1.bin~"));
     ASSERT_TRUE(QFile::exists(image));
 
-    QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-        simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+    const QList<pid_t> simulators = WaitForSimulatorOn(image);
     ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
 
     for (pid_t pid : simulators)
         ::kill(pid, SIGTERM);
+}
+
+struct ElementRecord {
+    quint32 m_Type;
+    quint16 m_Id;
+    CRect m_Rect;
+    bool operator==(const ElementRecord&) const = default;
+};
+
+QList<ElementRecord> ElementsOf(const CHMIFrame& a_Frame)
+{
+    QList<ElementRecord> records;
+    for (const CGraphElement* element : a_Frame.GetElementList())
+        records.append({element->GetType(), element->GetID(), element->GetRect()});
+    return records;
+}
+
+// Edited on the canvas with the mouse and the keys, saved, simulated and
+// opened again: the project file keeps what the canvas showed.
+TEST(DesignerSimulationEndToEnd, CanvasEditsAreSavedSimulatedAndReopened)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line2.HPX"), {1}, 2);
+    QList<ElementRecord> edited;
+    {
+        CDesignerHarness designer({QStringLiteral("KM510"), path});
+        ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+        designer.Frame().SetLauncher(nullptr);
+        CDrawWnd& canvas = *designer.View().Canvas();
+        // Select the second lamp (dots 24..40 x 4..20) by a click on it.
+        QTest::mouseClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        ASSERT_EQ(canvas.Selection().size(), 1);
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_EDIT_COPY));
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_EDIT_PASTE));
+        QTest::keyClick(&canvas, Qt::Key_Right);
+        QTest::keyClick(&canvas, Qt::Key_Down);
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_FILE_SAVE_PROJECT));
+        EXPECT_FALSE(designer.Doc().IsModified());
+        edited = ElementsOf(*designer.Doc().GetCurrentFrame());
+        ASSERT_EQ(edited.size(), 3);
+        EXPECT_EQ(edited[2].m_Rect, (CRect{29, 9, 45, 25})) << "pasted 4 dots off, then nudged";
+
+        designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+        EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
+        const QString image = dir.filePath(QStringLiteral("Line2.bin~"));
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
+        ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+        for (pid_t pid : simulators)
+            ::kill(pid, SIGTERM);
+        ASSERT_TRUE(designer.Frame().CloseProject());
+    }
+    CDesignerHarness reopened({QStringLiteral("KM510"), path});
+    ASSERT_NE(reopened.Doc().GetProject(), nullptr) << reopened.m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(ElementsOf(*reopened.Doc().GetCurrentFrame()), edited);
 }
 
 // The real program opens the project named on its command line and holds

@@ -52,7 +52,10 @@ CWX700View::CWX700View(CWX700App& a_App, CWX700Doc& a_Doc, const CCommandActions
     setFocusPolicy(Qt::StrongFocus);
 }
 
-CWX700View::~CWX700View() = default;
+CWX700View::~CWX700View()
+{
+    CWX700Project::s_CommitPendingEdits = nullptr;
+}
 
 void CWX700View::OnInitialUpdate()
 {
@@ -73,6 +76,8 @@ void CWX700View::OnInitialUpdate()
     PlacePanel(*m_pFramePanel);
     for (quint32 type = 0; type < ElementTypeCount; ++type)
         SetElementPanel(type, CreateElementPanel(type, this));
+    // A save takes the entry that the caret is still in.
+    CWX700Project::s_CommitPendingEdits = [this] { CommitPendingEdits(); };
 
     QWidget* frame = window();
     frame->setFixedSize(kTreeRect.width() + kCanvasPlaceholder.width() + 120, kTreeRect.height() + 129);
@@ -446,6 +451,11 @@ void CWX700View::OnDeleteFrame()
                     MsgIcon::Warning, caption)
         == MsgAnswer::Ok)
         DeleteFrame(frame);
+}
+
+void CWX700View::CommitPendingEdits()
+{
+    ForEachVisiblePanel(&IPropertyPanel::CommitPendingEdit);
 }
 
 void CWX700View::ForEachVisiblePanel(void (IPropertyPanel::*a_Update)())

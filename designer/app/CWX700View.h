@@ -53,6 +53,8 @@ public:
     void RemoveElementFromView(CGraphElement* a_pElement);
     void Relayout();
     void RebuildTree();
+    // Stores what the focused field of the shown panel still holds.
+    void CommitPendingEdits();
 
     void OnNewFrame();
     void OnCopyFrame();

@@ -37,9 +37,13 @@ bool CGlyphBitmap::CreateFromFont(const QString& a_FaceName, int a_PixelHeight, 
         return false;
     const QString text(a_Char);
     const int width = GetTextExtentInFont(font, text).width();
-    if (width <= 0)
-        return false;
     SetSize(width, a_PixelHeight);
+    // A character that does not advance the pen (a combining mark) is a
+    // glyph with no columns, not a missing one.
+    if (width == 0) {
+        m_Rows.clear();
+        return true;
+    }
 
     constexpr QRgb kPaper = 0xFFFFFFFF;
     constexpr QRgb kInk = 0xFF000000;

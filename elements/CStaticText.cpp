@@ -3,25 +3,17 @@
 #include "ByteBuffer.h"
 #include "CArchive.h"
 #include "CWX700Doc.h"
-#include "ColorRef.h"
 #include "CompileCaches.h"
-#include "DotFont.h"
 #include "ElementRecordHead.h"
-#include "FontText.h"
+#include "ElementText.h"
 #include "ImageResources.h"
 #include "ProjectLangFont.h"
-
-#include <QImage>
-#include <QPainter>
 
 IMPLEMENT_SERIAL(CStaticText, CGraphElement, 0)
 
 namespace {
 
 constexpr DWORD kVersion = 2;
-constexpr int kPixelHeights[CStaticText::kSizeCount] = {8, 12, 16, 24, 32};
-constexpr quint32 kDefaultSize = 2;
-constexpr quint32 kLargestBuiltinSize = 2;
 constexpr quint8 kReverseFlag = 0x10;
 
 } // namespace
@@ -33,17 +25,22 @@ CStaticText::CStaticText() : m_FontName(GetProjectLangFont(0))
 
 int CStaticText::GetPixelHeight() const
 {
-    return kPixelHeights[m_Size < kSizeCount ? m_Size : kDefaultSize];
+    return TextPixelHeight(m_Size);
 }
 
 bool CStaticText::HasBuiltinFontForSize() const
 {
-    return m_Size <= kLargestBuiltinSize;
+    return TextSizeHasBuiltinFont(m_Size);
 }
 
 bool CStaticText::UsesBuiltinFont() const
 {
-    return m_Size == 0 || (HasBuiltinFontForSize() && m_UseBuiltin);
+    return TextUsesBuiltinFont(m_Size, m_UseBuiltin);
+}
+
+ElementTextFont CStaticText::TextFont()
+{
+    return {m_Font, m_FontName, GetPixelHeight(), UsesBuiltinFont()};
 }
 
 void CStaticText::SetText(const QString& a_Text)
@@ -70,25 +67,17 @@ void CStaticText::SetUseBuiltinFont(quint32 a_UseBuiltin)
     RecalcSize();
 }
 
-int CStaticText::TextWidth(const QString& a_Text)
-{
-    if (UsesBuiltinFont())
-        return DotFontWidth(DotFontIndex(GetPixelHeight())) * int(a_Text.size());
-    if (!FindPointSizeForHeight(m_Font, m_FontName, GetPixelHeight()))
-        return 0;
-    return GetTextExtentInFont(m_Font, a_Text).width();
-}
-
 void CStaticText::RecalcSize()
 {
     m_Height = GetPixelHeight();
-    m_Width = TextWidth(m_Text);
+    m_Width = TextFont().TextWidth(m_Text);
 }
 
 bool CStaticText::TruncateToScreenWidth(QString& a_Text)
 {
     bool cut = false;
-    while (!a_Text.isEmpty() && TextWidth(a_Text) > g_ScreenWidth) {
+    const ElementTextFont font = TextFont();
+    while (!a_Text.isEmpty() && font.TextWidth(a_Text) > g_ScreenWidth) {
         a_Text.chop(1);
         cut = true;
     }
@@ -132,19 +121,8 @@ void CStaticText::CopyFrom(const CGraphElement& a_Source)
 void CStaticText::Draw(QPainter& a_Painter)
 {
     RecalcSize();
-    if (m_Width > 0 && m_Height > 0) {
-        const QRgb background = RgbFromColorRef(m_Reverse ? kLcdInkColorRef : kLcdBackgroundColorRef);
-        const QRgb ink = RgbFromColorRef(m_Reverse ? kLcdBackgroundColorRef : kLcdInkColorRef);
-        QImage dots(m_Width, m_Height, QImage::Format_RGB32);
-        dots.fill(background);
-        if (UsesBuiltinFont()) {
-            QPainter painter(&dots);
-            DrawDotFontText(painter, dots.rect(), m_Text, QColor(ink), DotFontIndex(GetPixelHeight()));
-        } else {
-            DrawTextInFont(dots, QPoint(0, 0), m_Text, m_Font, ink);
-        }
-        DrawBitmap(a_Painter, dots);
-    }
+    if (m_Width > 0 && m_Height > 0)
+        DrawBitmap(a_Painter, TextFont().Render(QSize(m_Width, m_Height), 0, m_Text, m_Reverse));
     CGraphElement::Draw(a_Painter);
 }
 

@@ -2,6 +2,7 @@
 
 #include "CGraphElement.h"
 #include "CPointFont.h"
+#include "ElementText.h"
 
 #include <QString>
 
@@ -13,7 +14,7 @@ class CStaticText : public CGraphElement
     DECLARE_SERIAL(CStaticText)
 
 public:
-    static constexpr int kSizeCount = 5;
+    static constexpr int kSizeCount = kTextSizeCount;
 
     CStaticText();
 
@@ -52,7 +53,7 @@ public:
     quint32 m_UseBuiltin = 0;
 
 private:
-    int TextWidth(const QString& a_Text);
+    ElementTextFont TextFont();
     quint32 CompileTextList(CByteArray& a_Image);
 
     CPointFont m_Font;  // set up for the element's height before each use

@@ -1,5 +1,6 @@
 #include "ElementClasses.h"
 
+#include "CDynamicText.h"
 #include "CElementImageResources.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
@@ -14,5 +15,6 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CGraphElement));
     CRuntimeClass::Register(RUNTIME_CLASS(CLedGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
+    CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
 }

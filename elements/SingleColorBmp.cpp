@@ -19,9 +19,7 @@ struct BmpHeaders
     quint32 infoSize;
     qint32 width;
     qint32 height;
-    quint16 planes;
     quint16 bitCount;
-    quint32 compression;
 };
 
 template <class T>
@@ -38,9 +36,7 @@ BmpHeaders ParseHeaders(const QByteArray& a_Bytes)
         ReadLE<quint32>(p + 14),
         ReadLE<qint32>(p + 18),
         ReadLE<qint32>(p + 22),
-        ReadLE<quint16>(p + 26),
         ReadLE<quint16>(p + 28),
-        ReadLE<quint32>(p + 30),
     };
 }
 
@@ -52,7 +48,9 @@ qint64 FileRowStride(qint32 a_Width)
 bool DescribesRowsInFile(const BmpHeaders& a_Headers, qint64 a_FileSize)
 {
     const qint64 rows = qAbs(qint64(a_Headers.height));
-    if (a_Headers.infoSize < kInfoHeaderSize || a_Headers.planes != 1 || a_Headers.compression != 0)
+    // Planes, compression and the colour table are not looked at: the rows are
+    // taken as stored. A header too short for the fields read is refused.
+    if (a_Headers.infoSize < kInfoHeaderSize)
         return false;
     if (a_Headers.width < 1 || a_Headers.width > kMaxSide || rows < 1 || rows > kMaxSide)
         return false;

@@ -31,6 +31,7 @@ const std::array<const char*, LoaderMsg::Count> kTexts = {
     "下载成功！",
     "关于 PanelLoader(&A)...",
     "PanelLoader 1.0 版",
+    "下载未完成即被中止！",
 };
 
 } // namespace

@@ -32,6 +32,7 @@ enum : int {
     DownloadSucceeded = 23,
     AboutMenuItem = 24,
     AboutText = 25,
+    DownloadAbandoned = 26,
     Count
 };
 }

@@ -4,13 +4,18 @@
 #include "CArchive.h"
 #include "CHMIFrame.h"
 #include "CWX700Project.h"
+#include "ClipboardFormat.h"
 #include "MessageSink.h"
 #include "OldProjectImport.h"
+#include "PathUtils.h"
 #include "StringTable.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -18,7 +23,7 @@
 
 int g_ScreenWidth = 0;
 int g_ScreenHeight = 0;
-std::function<void()> CWX700Doc::s_CloseProject;
+std::function<bool()> CWX700Doc::s_CloseProject;
 
 namespace {
 
@@ -42,6 +47,18 @@ bool CompareFiles(const QString& a_PathA, const QString& a_PathB)
 QString FileNamePart(const QString& a_Path)
 {
     return a_Path.mid(a_Path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+// Copied elements do not outlive their project: the clipboard is emptied when
+// it carries them. Without a graphical application there is no clipboard.
+void ReleaseClipboardElements()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QMimeData* data = clipboard->mimeData();
+    if (data && data->hasFormat(QLatin1String(kGraphElementMimeType)))
+        clipboard->clear();
 }
 
 } // namespace
@@ -131,6 +148,7 @@ void CWX700Doc::ResetProject()
     DeleteProject();
     g_CurrentProject = nullptr;
     g_OldProjectImported = 0;
+    ReleaseClipboardElements();
     m_bModified = false;
     UpdateTitle();
 }
@@ -162,23 +180,24 @@ int CWX700Doc::SaveTo(const QString& a_Path, int a_Final)
 {
     if (!m_pProject)
         return 0;
+    const QString path = AbsoluteFilePath(a_Path);
     // A failed save changes nothing: the project keeps the paths it had.
     const QString oldPath = m_pProject->m_Path;
     const QString oldName = m_pProject->m_Name;
     const QString oldImagePath = m_pProject->m_ImagePath;
     if (a_Final)
-        m_pProject->SetFilePaths(a_Path);
+        m_pProject->SetFilePaths(path);
     m_pProject->SortFrames();
     QString error;
-    if (!WriteProjectFile(a_Path, error)) {
+    if (!WriteProjectFile(path, error)) {
         m_pProject->m_Path = oldPath;
         m_pProject->m_Name = oldName;
         m_pProject->m_ImagePath = oldImagePath;
-        ShowMessage(ResString(IDS_FILE_SAVE_FAILED).arg(a_Path, error), MsgButtons::Ok, MsgIcon::Error);
+        ShowMessage(ResString(IDS_FILE_SAVE_FAILED).arg(path, error), MsgButtons::Ok, MsgIcon::Error);
         return 0;
     }
     if (a_Final) {
-        m_PathName = a_Path;
+        m_PathName = path;
         SetModifiedFlag(false);
     }
     return 1;
@@ -191,9 +210,10 @@ int CWX700Doc::OnSaveDocument(const QString& a_Path)
 
 int CWX700Doc::OnOpenDocument(const QString& a_Path)
 {
-    QFile file(a_Path);
+    const QString path = AbsoluteFilePath(a_Path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowMessage(ResString(IDS_FILE_OPEN_FAILED).arg(a_Path, file.errorString()), MsgButtons::Ok,
+        ShowMessage(ResString(IDS_FILE_OPEN_FAILED).arg(path, file.errorString()), MsgButtons::Ok,
                     MsgIcon::Error);
         return 0;
     }
@@ -209,30 +229,35 @@ int CWX700Doc::OnOpenDocument(const QString& a_Path)
         ShowMessage(ResString(IDS_OPEN_PROJECT_FAILED));
         return 0;
     }
-    m_pProject->SetFilePaths(a_Path);
-    m_PathName = a_Path;
-    QDir::setCurrent(QFileInfo(a_Path).absolutePath());
+    m_pProject->SetFilePaths(path);
+    m_PathName = path;
+    QDir::setCurrent(QFileInfo(path).absolutePath());
     SetModifiedFlag(false);
     return 1;
 }
 
-void CWX700Doc::OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath)
+int CWX700Doc::OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath)
 {
+    const QString newPath = AbsoluteFilePath(a_NewPath);
+    // The copy is written aside and takes the new path only once the current
+    // project has closed: a cancelled save question leaves both as they were.
+    QSaveFile target(newPath);
     QFile source(a_TemplatePath);
-    if (source.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = source.readAll();
-        QSaveFile target(a_NewPath);
+    const bool copying = source.open(QIODevice::ReadOnly);
+    if (copying) {
         if (!target.open(QIODevice::WriteOnly))
-            return;
-        target.write(bytes);
-        target.commit();
+            return 0;
+        target.write(source.readAll());
     }
-    if (s_CloseProject)
-        s_CloseProject();
-    else
-        ResetProject();
-    if (OnOpenDocument(a_NewPath))
-        SendToCurrentView(UM_PROJECT_LOADED);
+    const bool closed = s_CloseProject ? s_CloseProject() : (ResetProject(), true);
+    if (!closed)
+        return 0;
+    if (copying)
+        target.commit();
+    if (!OnOpenDocument(newPath))
+        return 0;
+    SendToCurrentView(UM_PROJECT_LOADED);
+    return 1;
 }
 
 bool CWX700Doc::MatchesSavedFile()

@@ -46,8 +46,9 @@ public:
     // The topmost element of the current frame under the point (in dots).
     CGraphElement* ElementAt(const QPoint& a_Point) const;
 
-    // Deletes the project; clears the current frame, the modified flag and the
-    // process-wide references to the project.
+    // Deletes the project; clears the current frame, the modified flag, the
+    // process-wide references to the project and the designer's elements on
+    // the clipboard.
     void ResetProject();
 
     // Writes the project file. The file is written beside the old one and
@@ -56,7 +57,10 @@ public:
     int SaveTo(const QString& a_Path, int a_Final);
     int OnSaveDocument(const QString& a_Path);
     int OnOpenDocument(const QString& a_Path);
-    void OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath);
+    // Copies the template to the new path and opens the copy in place of the
+    // current project. 1 when the copy is open; 0 when the user kept the
+    // current project (cancelled its save question) or the copy failed.
+    int OpenTemplateCopy(const QString& a_TemplatePath, const QString& a_NewPath);
     // 1 when the project may be closed (saved, unchanged, or the user said
     // so), 0 to cancel.
     int SaveModified();
@@ -69,9 +73,10 @@ public:
 
     void Serialize(CArchive& ar);
 
-    // Closes the current project the way the main window does; the designer
-    // binds it. Unbound, OpenTemplateCopy resets the document itself.
-    static std::function<void()> s_CloseProject;
+    // Closes the current project the way the main window does and answers
+    // false when the user cancelled; the designer binds it. Unbound,
+    // OpenTemplateCopy resets the document itself.
+    static std::function<bool()> s_CloseProject;
 
 private:
     void DeleteProject();

@@ -3,6 +3,7 @@
 #include "AppWindows.h"
 #include "CArchive.h"
 #include "OldProjectImport.h"
+#include "PathUtils.h"
 #include "PortPlcDefines.h"
 #include "StringTable.h"
 
@@ -62,10 +63,10 @@ CWX700Project::~CWX700Project()
 
 void CWX700Project::SetFilePaths(const QString& a_Path)
 {
-    m_Path = a_Path;
-    const qsizetype slash = a_Path.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash >= 0 ? a_Path.left(slash) : QString();
-    const QString fileName = a_Path.mid(slash + 1);
+    m_Path = AbsoluteFilePath(a_Path);
+    const qsizetype slash = m_Path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash >= 0 ? m_Path.left(slash) : QString();
+    const QString fileName = m_Path.mid(slash + 1);
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     m_Name = dot >= 0 ? fileName.left(dot) : QString();
     m_ImagePath = folder + QLatin1Char('/') + m_Name + QStringLiteral(".bin~");

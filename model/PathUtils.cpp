@@ -36,6 +36,13 @@ void StripLastPathPart(QString& a_Path, bool a_KeepSeparator)
         a_Path.truncate(a_KeepSeparator ? at + 1 : at);
 }
 
+QString AbsoluteFilePath(const QString& a_Path)
+{
+    if (a_Path.isEmpty())
+        return a_Path;
+    return QDir::cleanPath(QFileInfo(a_Path).absoluteFilePath());
+}
+
 QString GetFileNamePart(const QString& a_Path)
 {
     return a_Path.mid(a_Path.lastIndexOf(u'/') + 1);

@@ -10,6 +10,12 @@ class QFile;
 // goes, with it the "/" stays. A path without "/" is left as it is.
 void StripLastPathPart(QString& a_Path, bool a_KeepSeparator);
 
+// The path made absolute against the current folder, with "." and ".." parts
+// resolved; symbolic links are kept as named. Empty stays empty. A project path
+// is made absolute where it enters, because opening a project changes the
+// current folder.
+QString AbsoluteFilePath(const QString& a_Path);
+
 // The part after the last "/" (the whole path when it has none).
 QString GetFileNamePart(const QString& a_Path);
 

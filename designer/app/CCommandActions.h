@@ -3,6 +3,8 @@
 #include "Types.h"
 
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 
 class CCommandRouter;
@@ -21,6 +23,8 @@ public:
 
     QAction* Action(UINT a_Id) const { return m_Actions.value(a_Id); }
     QList<UINT> Ids() const { return m_Actions.keys(); }
+    // The keys that run a command, whichever action holds them.
+    QList<QKeySequence> Keys(UINT a_Id) const;
 
     // The command id an action stands for; 0 for any other action.
     static UINT IdOf(const QAction* a_pAction);
@@ -32,5 +36,9 @@ signals:
     void Triggered(UINT a_Id);
 
 private:
+    QAction* NewAction(const QString& a_Text, UINT a_Id, QWidget* a_pWindow);
+
     QHash<UINT, QAction*> m_Actions;
+    // Commands whose menu item shows no key text keep their keys here.
+    QHash<UINT, QAction*> m_KeyActions;
 };

@@ -20,6 +20,7 @@
 #include "MessageSink.h"
 #include "OldProjectImport.h"
 #include "PackageSources.h"
+#include "PathUtils.h"
 #include "ProgramHandOff.h"
 #include "CompileToFile.h"
 #include "ProjectLibraryState.h"
@@ -113,7 +114,7 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     setWindowTitle(QStringLiteral("KALDO KM510"));
     resize(860, 730);
     m_pAppWindowsBinding = std::make_unique<CScopedAppWindows>(m_pAppWindows.get());
-    CWX700Doc::s_CloseProject = [this] { CloseProject(); };
+    CWX700Doc::s_CloseProject = [this] { return CloseProject() != 0; };
 }
 
 CMainFrame::~CMainFrame()
@@ -334,25 +335,28 @@ BOOL CMainFrame::CloseProject()
     return 1;
 }
 
+// The path is made absolute first: opening changes the current folder, and
+// the lock, the recent-file list and the title must all name the same file.
 void CMainFrame::OpenProjectFile(const QString& a_Path)
 {
-    if (a_Path.isEmpty() || !CloseProject())
+    const QString path = AbsoluteFilePath(a_Path);
+    if (path.isEmpty() || !CloseProject())
         return;
-    if (!a_Path.endsWith(QStringLiteral(".HPX"), Qt::CaseInsensitive)) {
+    if (!path.endsWith(QStringLiteral(".HPX"), Qt::CaseInsensitive)) {
         ShowMessage(DesignerString(IDS_NOT_HPX_FILE), MsgButtons::Ok, MsgIcon::Error, DesignerString(IDS_FILE_FORMAT_ERROR));
         return;
     }
     // Taking the lock is the test: it is made atomically, so two designers
     // cannot both hold one project.
-    if (!m_pProjectLock->Acquire(a_Path)) {
+    if (!m_pProjectLock->Acquire(path)) {
         ShowMessage(DesignerString(IDS_PROJECT_ALREADY_OPEN), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    if (!m_Doc.OnOpenDocument(a_Path)) {
+    if (!m_Doc.OnOpenDocument(path)) {
         m_pProjectLock->Release();
         return;
     }
-    m_App.RecentFiles().Add(a_Path);
+    m_App.RecentFiles().Add(path);
     m_pView->SendMessage(UM_PROJECT_LOADED, 0, 0);
     if (CWX700Project* project = m_Doc.GetProject())
         g_ShowElementLabels = int(project->m_ShowElementLabels);
@@ -392,7 +396,7 @@ void CMainFrame::OnSaveProjectAs()
     CWX700Project* project = m_Doc.GetProject();
     if (!project)
         return;
-    const QString path = m_pDialogs->AskSavePath(this, project->GetName() + QStringLiteral("_1"));
+    const QString path = AbsoluteFilePath(m_pDialogs->AskSavePath(this, project->GetName() + QStringLiteral("_1")));
     if (path.isEmpty())
         return;
     if (SameProjectFile(path, m_pProjectLock->LockedPath())) {

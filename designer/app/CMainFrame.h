@@ -64,6 +64,8 @@ public:
     CWX700View* View() const { return m_pView; }
     CCommandActions& Actions() const { return *m_pActions; }
     const COwnerDrawMenu& OwnerDrawMenu() const { return m_OwnerDrawMenu; }
+    // Both toolbars always show: the toolbar area has no menu to hide them.
+    QMenu* createPopupMenu() override { return nullptr; }
     bool HoldsProjectLock() const { return m_pProjectLock->IsHeld(); }
     QString LockedProjectPath() const { return m_pProjectLock->LockedPath(); }
 

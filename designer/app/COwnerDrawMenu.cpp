@@ -1,6 +1,7 @@
 #include "COwnerDrawMenu.h"
 
 #include "CCommandActions.h"
+#include "COwnerDrawMenuStyle.h"
 #include "ToolBarPictures.h"
 
 #include <QAction>
@@ -18,6 +19,9 @@ void COwnerDrawMenu::Attach(QMenuBar* a_pMenuBar, const QPixmap& a_Strip, const 
         m_ImageWidth = a_Strip.width() / int(buttons.size());
         m_ImageHeight = a_Strip.height();
     }
+    // The style belongs to the menu bar, so it outlives the menus it draws.
+    m_pStyle = new COwnerDrawMenuStyle(QSize(m_ImageWidth, m_ImageHeight));
+    m_pStyle->setParent(a_pMenuBar);
     for (QAction* title : a_pMenuBar->actions()) {
         if (title->menu())
             ConvertMenu(title->menu(), buttons);
@@ -29,6 +33,7 @@ void COwnerDrawMenu::Attach(QMenuBar* a_pMenuBar, const QPixmap& a_Strip, const 
 // position; a sub-menu is converted where its item stands.
 void COwnerDrawMenu::ConvertMenu(QMenu* a_pMenu, const QList<UINT>& a_Buttons)
 {
+    a_pMenu->setStyle(m_pStyle);
     const QList<QAction*> items = a_pMenu->actions();
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
         QAction* item = *it;

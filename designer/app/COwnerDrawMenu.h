@@ -9,11 +9,14 @@
 class QMenu;
 class QMenuBar;
 class QPixmap;
+class QStyle;
 
 // Shows, next to every drop-down item of the menu bar, the picture of the
-// main toolbar's button with the same command. The conversion runs once, at
-// the first opening of a menu; until then, and for items without a button,
-// menus show text only. The menu bar's titles stay text.
+// main toolbar's button with the same command, and draws the drop-down menus
+// with COwnerDrawMenuStyle. The conversion runs once, at the first opening of
+// a menu; until then menus are drawn by the application's style and show text
+// only; items without a button show text only. The menu bar's titles stay
+// ordinary.
 class COwnerDrawMenu
 {
 public:
@@ -32,11 +35,14 @@ public:
     const QList<ItemRecord>& Records() const { return m_Records; }
     int ImageWidth() const { return m_ImageWidth; }
     int ImageHeight() const { return m_ImageHeight; }
+    // The style of the converted menus; null before the conversion.
+    const QStyle* Style() const { return m_pStyle; }
 
 private:
     void ConvertMenu(QMenu* a_pMenu, const QList<UINT>& a_Buttons);
 
     bool m_Attached = false;
+    QStyle* m_pStyle = nullptr;
     int m_ImageWidth = 16;
     int m_ImageHeight = 15;
     QList<QIcon> m_Images;

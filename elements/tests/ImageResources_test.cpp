@@ -1,5 +1,6 @@
 #include "BmpFixture.h"
 #include "ByteBuffer.h"
+#include "CGlyphBitmap.h"
 #include "CompileCaches.h"
 #include "CRecordingMessageSink.h"
 #include "ImageResources.h"
@@ -215,4 +216,24 @@ TEST_F(ImageResources, UnreadableBitmapFilesGiveZeroAndAMessage)
               QStringLiteral("[CGraphElement::CompileBitmapFileAsChar]Bitmap larger than 255 x 255 dots: ") + path);
     EXPECT_EQ(m_Image.GetSize(), 24);
     EXPECT_NE(CompileBitmapFile(m_Image, path), 0u);
+}
+
+// A character that does not move the pen, such as a combining accent, still
+// gets its record: 0 columns, as high as asked, no rows.
+TEST_F(ImageResources, ZeroAdvanceCharacterGetsAZeroWideGlyph)
+{
+    const QChar combiningAcute(0x0301);
+    CGlyphBitmap glyph;
+    ASSERT_TRUE(glyph.CreateFromFont(QStringLiteral("Microsoft Sans Serif"), 16, combiningAcute));
+    EXPECT_EQ(glyph.GetWidth(), 0);
+    EXPECT_EQ(glyph.GetHeight(), 16);
+    EXPECT_TRUE(glyph.GetRows().isEmpty());
+
+    const quint32 offset =
+        CompileFontChar(m_Image, combiningAcute, QStringLiteral("Microsoft Sans Serif"), 16, kFontKindWindows);
+    ASSERT_NE(offset, 0u);
+    EXPECT_EQ(m_Image.GetSize(), qsizetype(offset) + 3);
+    EXPECT_EQ(m_Image.GetAt(offset), kGlyphRecordKind);
+    EXPECT_EQ(m_Image.GetAt(offset + 1), 0);
+    EXPECT_EQ(m_Image.GetAt(offset + 2), 16);
 }

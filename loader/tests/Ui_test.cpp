@@ -7,6 +7,7 @@
 #include "CSingleInstance.h"
 #include "CTransferDlg.h"
 #include "LoaderCommandLine.h"
+#include "LoaderIcon.h"
 #include "LoaderTexts.h"
 #include "PackageBuilder.h"
 #include "TestApplication.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -22,6 +24,9 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -166,6 +171,16 @@ TEST_F(LoaderDialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::UnknownModel)});
 }
 
+TEST_F(LoaderDialogs, BothProgramsShowTheProgramIcon)
+{
+    const QImage icon = LoaderIcon().pixmap(32).toImage();
+    ASSERT_FALSE(icon.isNull());
+    auto loader = Make<CLoaderDlg>();
+    auto transfer = Make<CTransferDlg>();
+    EXPECT_EQ(loader->windowIcon().pixmap(32).toImage(), icon);
+    EXPECT_EQ(transfer->windowIcon().pixmap(32).toImage(), icon);
+}
+
 TEST_F(LoaderDialogs, TheTransferToolStaysOpenForTheNextDownload)
 {
     auto dialog = Make<CTransferDlg>();
@@ -192,7 +207,7 @@ TEST_F(LoaderDialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::OpenFileFailed)});
 }
 
-TEST_F(LoaderDialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
+TEST_F(LoaderDialogs, ClosingDuringADownloadStopsItAtOnceAndCountsAsAFailure)
 {
     // The panel restarts into its boot loader and stays away, so the download
     // sits in the reconnect wait when the dialog is closed.
@@ -209,17 +224,45 @@ TEST_F(LoaderDialogs, ClosingDuringADownloadStopsItQuietlyAndAtOnce)
     // once is the interruptible sleeper's own test.
     dialog->close();
     EXPECT_FALSE(dialog->Worker().IsRunning());
-    // The thread is joined: whatever it posted is in the queue now.
+    // The thread is joined: whatever it posted is in the queue now. Nothing
+    // from the stopped sequence, only that the download did not end.
     QCoreApplication::processEvents();
-    EXPECT_TRUE(LoggedIds(m_Log).isEmpty());
+    EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::DownloadAbandoned)});
+    EXPECT_EQ(dialog->ExitCode(), 1);
+}
+
+// Sets an environment variable for one test and restores it afterwards.
+class CScopedEnv
+{
+public:
+    CScopedEnv(const char* a_Name, const QString& a_Value) : m_Name(a_Name), m_Old(qgetenv(a_Name))
+    {
+        if (a_Value.isNull())
+            qunsetenv(a_Name);
+        else
+            qputenv(a_Name, QFile::encodeName(a_Value));
+    }
+    ~CScopedEnv() { m_Old.isNull() ? qunsetenv(m_Name) : qputenv(m_Name, m_Old); }
+
+private:
+    const char* m_Name;
+    QByteArray m_Old;
+};
+
+QString UniqueProgram()
+{
+    return QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128);
 }
 
 TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
 {
     EnsureApplication();
-    const QString program = QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128);
+    QTemporaryDir runtime;
+    CScopedEnv env("XDG_RUNTIME_DIR", runtime.path());
+    const QString program = UniqueProgram();
     auto first = std::make_unique<CSingleInstance>(program);
     ASSERT_TRUE(first->Claim());
+    EXPECT_TRUE(QFileInfo::exists(runtime.filePath(program))) << "the socket is in the runtime folder";
     QSignalSpy raised(first.get(), &CSingleInstance::RaiseRequested);
     CSingleInstance second(program);
     EXPECT_FALSE(second.Claim());
@@ -232,22 +275,90 @@ TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
     EXPECT_TRUE(third.Claim());
 }
 
+// The socket goes only where no other user can put one first: the runtime
+// folder when it is the user's own and closed to others, else a folder of the
+// user's own in the temporary folder, made 0700; never into a folder another
+// user could write or own.
+TEST(LoaderSingleInstance, TheSocketFolderIsPrivateToTheUser)
+{
+    EnsureApplication();
+    const bool root = ::getuid() == 0; // only root can give a folder to another user
+    enum class Want { Runtime, Fallback, None };
+    struct Case { const char* name; bool runtimeSet; int runtimeMode; bool runtimeLink; bool runtimeForeign;
+                  int fallbackMode; bool fallbackForeign; Want want; };
+    const Case cases[] = {
+        {"private runtime folder", true, 0700, false, false, -1, false, Want::Runtime},
+        {"no runtime folder", false, 0, false, false, -1, false, Want::Fallback},
+        {"runtime folder open to others", true, 0755, false, false, -1, false, Want::Fallback},
+        {"runtime folder writable by all", true, 01777, false, false, -1, false, Want::Fallback},
+        {"runtime folder by a link", true, 0700, true, false, -1, false, Want::Fallback},
+        {"runtime folder of another user", true, 0700, false, true, -1, false, Want::Fallback},
+        {"own fallback folder kept", false, 0, false, false, 0700, false, Want::Fallback},
+        {"fallback folder open to all", false, 0, false, false, 0777, false, Want::None},
+        {"fallback folder of another user", false, 0, false, false, 0700, true, Want::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if ((c.runtimeForeign || c.fallbackForeign) && !root)
+            continue;
+        QTemporaryDir dir;
+        const QString runtime = dir.filePath(QStringLiteral("runtime"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QString tmp = dir.filePath(QStringLiteral("tmp"));
+        ASSERT_TRUE(QDir().mkpath(tmp));
+        const QString fallback = QDir(tmp).filePath(QStringLiteral("km510-%1").arg(::getuid()));
+        if (c.runtimeSet) {
+            ASSERT_EQ(::mkdir(QFile::encodeName(c.runtimeLink ? target : runtime).constData(), 0700), 0);
+            if (c.runtimeLink) {
+                ASSERT_TRUE(QFile::link(target, runtime));
+            }
+            ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), mode_t(c.runtimeMode)), 0);
+            if (c.runtimeForeign) {
+                ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+            }
+        }
+        if (c.fallbackMode >= 0) {
+            ASSERT_EQ(::mkdir(QFile::encodeName(fallback).constData(), 0700), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(fallback).constData(), mode_t(c.fallbackMode)), 0);
+            if (c.fallbackForeign) {
+                ASSERT_EQ(::chown(QFile::encodeName(fallback).constData(), 65534, 65534), 0);
+            }
+        }
+        CScopedEnv runtimeEnv("XDG_RUNTIME_DIR", c.runtimeSet ? runtime : QString());
+        CScopedEnv tmpEnv("TMPDIR", tmp);
+
+        const QString expected = c.want == Want::Runtime ? runtime : c.want == Want::Fallback ? fallback : QString();
+        EXPECT_EQ(CSingleInstance::SocketFolder(), expected);
+        const QString program = UniqueProgram();
+        CSingleInstance first(program);
+        ASSERT_TRUE(first.Claim());
+        CSingleInstance second(program);
+        if (c.want == Want::None) {
+            EXPECT_TRUE(second.Claim()) << "without a private folder every copy runs";
+            EXPECT_TRUE(QDir(tmp).entryList({program}).isEmpty());
+            continue;
+        }
+        const QFileInfo folder(expected);
+        EXPECT_TRUE(folder.isDir() && !folder.isSymLink());
+        EXPECT_EQ(folder.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                          | QFile::WriteOther | QFile::ExeOther),
+                  QFile::Permissions());
+        EXPECT_TRUE(QFileInfo::exists(QDir(expected).filePath(program)));
+        EXPECT_FALSE(second.Claim());
+    }
+}
+
 TEST(LoaderSingleInstance, WhenItsSocketCannotBeMadeTheProgramStillRuns)
 {
     EnsureApplication();
-    const QByteArray tmp = qgetenv("TMPDIR");
-    // A folder whose path is too long for a socket address.
+    // A private folder whose path is too long for a socket address.
     QTemporaryDir dir;
     const QString deep = dir.filePath(QString(120, QLatin1Char('d')));
     ASSERT_TRUE(QDir().mkpath(deep));
-    qputenv("TMPDIR", QFile::encodeName(deep));
-    CSingleInstance instance(QStringLiteral("KM510LoaderTest-") + QUuid::createUuid().toString(QUuid::Id128));
-    const bool claimed = instance.Claim();
-    if (tmp.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", tmp);
-    EXPECT_TRUE(claimed) << "no copy runs, so this one must not give way";
+    ASSERT_TRUE(QFile::setPermissions(deep, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    CScopedEnv env("XDG_RUNTIME_DIR", deep);
+    CSingleInstance instance(UniqueProgram());
+    EXPECT_TRUE(instance.Claim()) << "no copy runs, so this one must not give way";
 }
 
 TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesIt)

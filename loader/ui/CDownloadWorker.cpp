@@ -33,8 +33,8 @@ void CDownloadWorker::Run(const QString& a_PackagePath, bool a_ForceUpdate)
 {
     m_Sequence->SetPackagePath(a_PackagePath);
     m_Sequence->SetForceUpdate(a_ForceUpdate);
-    const CDownloadSequence::Result result = m_Sequence->DownloadProject();
-    emit ThreadEnded(int(result));
+    m_Result = m_Sequence->DownloadProject();
+    emit ThreadEnded(int(m_Result));
 }
 
 void CDownloadWorker::OnFinished(int a_Result)
@@ -45,10 +45,10 @@ void CDownloadWorker::OnFinished(int a_Result)
     emit Finished(a_Result);
 }
 
-void CDownloadWorker::Stop()
+bool CDownloadWorker::Stop()
 {
     if (!IsRunning())
-        return;
+        return false;
     {
         std::lock_guard lock(m_Mutex);
         m_Stopping = true;
@@ -57,6 +57,7 @@ void CDownloadWorker::Stop()
     m_Sleeper->Interrupt();
     m_BoxAnswered.notify_all();
     m_Thread.join();
+    return m_Result != CDownloadSequence::Result::Succeeded;
 }
 
 void CDownloadWorker::AnswerBox()

@@ -28,8 +28,8 @@ public:
     bool Start(const QString& a_PackagePath, bool a_ForceUpdate);
     bool IsRunning() const { return m_Thread.joinable(); }
     // Cancels a running download and waits for its thread; nothing is shown
-    // after this.
-    void Stop();
+    // after this. True when a download was running and did not succeed.
+    bool Stop();
     void AnswerBox();
 
 signals:
@@ -62,4 +62,6 @@ private:
     std::condition_variable m_BoxAnswered;
     bool m_BoxPending = false;
     bool m_Stopping = false;
+    // Written by the download thread before it ends, read after the join.
+    CDownloadSequence::Result m_Result = CDownloadSequence::Result::Succeeded;
 };

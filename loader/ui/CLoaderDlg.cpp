@@ -4,10 +4,10 @@
 #include "CDownloadView.h"
 #include "CDownloadWorker.h"
 #include "CLabeledProgress.h"
+#include "LoaderIcon.h"
 #include "LoaderTexts.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,6 +31,7 @@ CLoaderDlg::CLoaderDlg(const QString& a_ProgramName, const CMessagePresenter& a_
       m_Worker(new CDownloadWorker(this))
 {
     setWindowTitle(a_ProgramName);
+    setWindowIcon(LoaderIcon());
     m_DownloadButton->setAutoDefault(false);
     connect(m_DownloadButton, &QPushButton::clicked, this, &CLoaderDlg::OnDownloadProject);
     ConnectWorker();
@@ -101,12 +102,16 @@ void CLoaderDlg::BringToFront()
     activateWindow();
 }
 
-void CLoaderDlg::closeEvent(QCloseEvent* a_Event)
+void CLoaderDlg::done(int a_Result)
 {
     // Closing ends the program; the download thread is stopped first so it
-    // never reaches a dialog that is gone.
-    m_Worker->Stop();
-    QDialog::closeEvent(a_Event);
+    // never reaches a dialog that is gone. A download cut short is a failure.
+    if (m_Worker->Stop()) {
+        m_LastDownloadFailed = true;
+        m_Presenter.Show(this, LoaderMsg::DownloadAbandoned, LoaderText(LoaderMsg::DownloadAbandoned),
+                         CMessagePresenter::Icon::Error);
+    }
+    QDialog::done(a_Result);
 }
 
 void CLoaderDlg::contextMenuEvent(QContextMenuEvent* a_Event)
@@ -118,5 +123,5 @@ void CLoaderDlg::contextMenuEvent(QContextMenuEvent* a_Event)
 
 void CLoaderDlg::ShowAbout()
 {
-    m_Presenter.Show(this, LoaderMsg::AboutText, LoaderText(LoaderMsg::AboutText), CMessagePresenter::Icon::None);
+    m_Presenter.Show(this, LoaderMsg::AboutText, LoaderText(LoaderMsg::AboutText), CMessagePresenter::Icon::Program);
 }

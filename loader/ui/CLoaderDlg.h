@@ -48,7 +48,10 @@ protected:
     // What the dialog does after a download: the loader closes.
     virtual void AfterDownload() { close(); }
 
-    void closeEvent(QCloseEvent* a_Event) override;
+    // Esc, the close button and every other way of ending the dialog: a
+    // download still running is stopped, counts as failed and the user is
+    // told it did not finish.
+    void done(int a_Result) override;
     void contextMenuEvent(QContextMenuEvent* a_Event) override;
 
     QString m_ProgramName;

@@ -1,5 +1,6 @@
 #include "CMessagePresenter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 
@@ -28,5 +29,7 @@ void CMessagePresenter::Show(QWidget* a_Parent, int a_MessageId, const QString& 
                                    : a_Icon == Icon::Information ? QMessageBox::Information
                                                                  : QMessageBox::NoIcon;
     QMessageBox box(icon, m_Caption, a_Text, QMessageBox::Ok, a_Parent);
+    if (a_Icon == Icon::Program)
+        box.setIconPixmap((a_Parent ? a_Parent->windowIcon() : QApplication::windowIcon()).pixmap(32));
     box.exec();
 }

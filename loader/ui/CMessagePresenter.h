@@ -9,7 +9,8 @@ class QWidget;
 // "<id>\t<text>" and not shown, so tests run the programs unattended.
 class CMessagePresenter {
 public:
-    enum class Icon { None, Error, Information };
+    // Program: the parent's window icon (the program's), for the about box.
+    enum class Icon { None, Error, Information, Program };
 
     CMessagePresenter(QString a_Caption, QString a_LogPath);
     static CMessagePresenter FromEnvironment(const QString& a_Caption);

@@ -1,13 +1,25 @@
 #include "CSingleInstance.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kPeerWaitMs = 1000;
 const char kRaiseRequest[] = "raise\n";
+
+// A real folder (not a link to one) of this user's, closed to everyone else.
+bool IsPrivateFolder(const QString& a_Path)
+{
+    struct stat info {};
+    if (a_Path.isEmpty() || ::lstat(QFile::encodeName(a_Path).constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
 
 } // namespace
 
@@ -19,13 +31,26 @@ CSingleInstance::CSingleInstance(const QString& a_ProgramName, QObject* a_Parent
     connect(&m_Server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
 }
 
+QString CSingleInstance::SocketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (IsPrivateFolder(runtime))
+        return runtime;
+    const QString own = QDir::temp().filePath(QStringLiteral("km510-%1").arg(::getuid()));
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return IsPrivateFolder(own) ? own : QString();
+}
+
 QString CSingleInstance::ServerName(const QString& a_ProgramName)
 {
-    return QStringLiteral("%1-%2").arg(a_ProgramName).arg(::getuid());
+    const QString folder = SocketFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(a_ProgramName);
 }
 
 bool CSingleInstance::Claim()
 {
+    if (m_ServerName.isEmpty())
+        return true;
     // Asking first matters: a listen with access options replaces an existing
     // socket file, so it would succeed beside a running copy.
     if (AskRunningCopyToRaise())
@@ -33,8 +58,8 @@ bool CSingleInstance::Claim()
     // Nobody answers: any socket there was left by a copy that did not end
     // cleanly.
     QLocalServer::removeServer(m_ServerName);
-    // A copy that cannot listen (no usable folder for the socket) still runs;
-    // only a later copy will not find it.
+    // A copy that cannot listen (a path too long for a socket address) still
+    // runs; only a later copy will not find it.
     m_Server.listen(m_ServerName);
     return true;
 }

@@ -1,10 +1,16 @@
 #include "CTestScript.h"
 
+#include "CDownloadWorker.h"
 #include "CLoaderDlg.h"
+#include "LoaderTexts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
+
+#include <memory>
 
 CTestScript::CTestScript(CLoaderDlg& a_Dialog, QStringList a_Steps)
     : QObject(&a_Dialog), m_Dialog(a_Dialog), m_Steps(std::move(a_Steps))
@@ -37,6 +43,26 @@ void CTestScript::RunNextStep()
         } else if (step == QLatin1String("close")) {
             m_Dialog.close();
             return;
+        } else if (step == QLatin1String("escape-while-connecting")) {
+            EndWhileConnecting([](CLoaderDlg& a_Dialog) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&a_Dialog, &escape);
+            });
+        } else if (step == QLatin1String("close-while-connecting")) {
+            EndWhileConnecting([](CLoaderDlg& a_Dialog) { a_Dialog.close(); });
         }
     }
+}
+
+void CTestScript::EndWhileConnecting(void (*a_End)(CLoaderDlg&))
+{
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&m_Dialog.Worker(), &CDownloadWorker::ProgressTextChanged, this,
+                          [this, connection, a_End](const QString& a_Text) {
+                              if (a_Text != LoaderText(LoaderMsg::Connecting) || !*connection)
+                                  return;
+                              disconnect(*connection);
+                              *connection = {};
+                              a_End(m_Dialog);
+                          });
 }

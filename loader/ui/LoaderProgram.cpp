@@ -6,6 +6,7 @@
 #include "CTestScript.h"
 #include "CTransferDlg.h"
 #include "LoaderCommandLine.h"
+#include "LoaderIcon.h"
 #include "LoaderTexts.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int RunLoaderProgram(int a_Argc, char** a_Argv, const QString& a_ProgramName, bo
         arguments.append(QString::fromLocal8Bit(a_Argv[i]));
     QApplication application(a_Argc, a_Argv);
     QApplication::setApplicationName(a_ProgramName);
+    QApplication::setWindowIcon(LoaderIcon());
     const CMessagePresenter presenter = CMessagePresenter::FromEnvironment(a_ProgramName);
 
     CSingleInstance instance(a_ProgramName);

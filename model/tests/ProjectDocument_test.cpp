@@ -49,6 +49,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // A template project of one frame, number 5; its path.
+    QString WriteTemplate() const
+    {
+        CWX700Doc writer;
+        writer.SetProject(ProjectWithFrames({5}));
+        const QString path = Path(QStringLiteral("model.RVX"));
+        EXPECT_EQ(writer.OnSaveDocument(path), 1);
+        return path;
+    }
+
     QTemporaryDir m_Dir;
     CRecordingMessageSink m_Sink;
     CScopedMessageSink m_Bound{&m_Sink};
@@ -250,17 +260,45 @@ TEST_F(DocumentTest, SaveModifiedAsksOnlyWhenThereIsSomethingToLose)
 
 TEST_F(DocumentTest, TemplateCopyIsWrittenAndOpened)
 {
-    CWX700Doc writer;
-    writer.SetProject(ProjectWithFrames({5}));
-    const QString templatePath = Path(QStringLiteral("model.RVX"));
-    ASSERT_EQ(writer.OnSaveDocument(templatePath), 1);
+    const QString templatePath = WriteTemplate();
 
     CWX700Doc doc;
     doc.SetProject(ProjectWithFrames({1}));
     const QString copy = Path(QStringLiteral("new.HPX"));
-    doc.OpenTemplateCopy(templatePath, copy);
+    EXPECT_EQ(doc.OpenTemplateCopy(templatePath, copy), 1);
     ASSERT_NE(doc.GetProject(), nullptr);
     EXPECT_EQ(doc.GetProject()->GetPath(), copy);
+    EXPECT_EQ(doc.GetCurrentFrame()->GetID(), 5);
+    EXPECT_EQ(ReadFile(copy), ReadFile(templatePath));
+}
+
+// The user cancels the save question of the open project: it stays open and
+// untouched, no copy is left at the new path, and the answer is 0.
+TEST_F(DocumentTest, CancelledCloseKeepsTheProjectAndWritesNoCopy)
+{
+    const QString templatePath = WriteTemplate();
+
+    CWX700Doc doc;
+    CWX700Project* open = ProjectWithFrames({1});
+    doc.SetProject(open);
+    doc.SetModifiedFlag(true);
+    CWX700Doc::s_CloseProject = [&doc] {
+        if (!doc.SaveModified())
+            return false;
+        doc.ResetProject();
+        return true;
+    };
+    const QString copy = Path(QStringLiteral("new.HPX"));
+    m_Sink.QueueAnswer(MsgAnswer::Cancel);
+    EXPECT_EQ(doc.OpenTemplateCopy(templatePath, copy), 0);
+    EXPECT_EQ(doc.GetProject(), open);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(QFile::exists(copy));
+
+    m_Sink.QueueAnswer(MsgAnswer::No);
+    EXPECT_EQ(doc.OpenTemplateCopy(templatePath, copy), 1);
+    CWX700Doc::s_CloseProject = nullptr;
+    ASSERT_NE(doc.GetProject(), nullptr);
     EXPECT_EQ(doc.GetCurrentFrame()->GetID(), 5);
     EXPECT_EQ(ReadFile(copy), ReadFile(templatePath));
 }

@@ -48,5 +48,16 @@ int main(int argc, char** argv)
     elements.system.flags = 1 | 1 << 4;
     elements.ports = {{.port = 0}, {.port = 1}};
     Save(dir, "elements.bin", elements);
+
+    // Dynamic texts: left on a word, centred and wider than its element on a
+    // double word, inverted and right-aligned on a PLC word.
+    ImageLayout dynamic;
+    FrameLayout d;
+    d.elements = {DynamicText(0, 0, 6, PanelWord(30), {0, 1, 0xFFFF}, {{glyph}, {glyph, glyph}, {}}),
+                  DynamicText(10, 0, 4, PanelWord(31, 2), {7}, {{glyph, glyph, glyph}}, 0x20),
+                  DynamicText(20, 6, 9, PlcAddress(0, 1, 0x10, 2, 8, 1), {3, 4}, {{glyph}, {glyph}}, 0x50)};
+    dynamic.frames = {d};
+    dynamic.ports = {{.port = 0}};
+    Save(dir, "dyntext.bin", dynamic);
     return 0;
 }

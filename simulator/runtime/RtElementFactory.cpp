@@ -1,5 +1,6 @@
 #include "RtElementFactory.h"
 
+#include "RtDynamicText.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
 #include "RtStaticText.h"
@@ -18,6 +19,8 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
     switch (a_Type) {
     case kTypeLamp:
         return new CRtLamp(m_Runtime);
+    case kTypeDynamicText:
+        return new CRtDynamicText(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

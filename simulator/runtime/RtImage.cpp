@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -20,6 +21,10 @@ void CRtImage::Clear()
 RtLoadResult CRtImage::LoadFile(const std::string& a_Path)
 {
     Clear();
+    // A folder opens as a stream on this system but has no bytes to read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(a_Path, error))
+        return RtLoadResult::kNoFile;
     std::ifstream file(a_Path, std::ios::binary);
     if (!file)
         return RtLoadResult::kNoFile;

@@ -33,7 +33,8 @@ RtLoadResult CRtRuntime::AfterLoad(RtLoadResult a_Result, const std::string& a_R
 {
     if (a_Result != RtLoadResult::kLoaded)
         m_Messages.Raise(kMessageNoUserData);
-    if (!a_RetentivePath.empty() && !m_Registers.Retentive().Attach(a_RetentivePath, &m_RetentiveProblem))
+    // The retentive file belongs to an image: without one, none is made.
+    else if (!a_RetentivePath.empty() && !m_Registers.Retentive().Attach(a_RetentivePath, &m_RetentiveProblem))
         m_RetentiveProblem = m_Registers.Retentive().Name() + ": " + m_RetentiveProblem;
     m_System.Load(m_Image);
     StartPortWorkers();

@@ -194,6 +194,28 @@ TEST_F(SimWindow, MissingSkinIsReportedByName)
     EXPECT_TRUE(message.contains(QStringLiteral("sk5820.bmp"))) << message.toStdString();
 }
 
+// Without a usable image the LCD says "组态无效" and nothing is written beside
+// the path: the retentive file belongs to an image that loaded.
+TEST_F(SimWindow, UnusableImagesShowNoUserDataAndLeaveNoFile)
+{
+    QDir(dir.path()).mkdir(QStringLiteral("folder.bin"));
+    std::ofstream(dir.filePath(QStringLiteral("garbage.bin")).toStdString(), std::ios::binary) << "not an image";
+    const std::string noUserData = "\xD7\xE9 \xCC\xAC \xCE\xDE \xD0\xA7 "; // "组 态 无 效 " in GBK
+    for (const char* name : {"missing.bin", "garbage.bin", "folder.bin"}) {
+        SCOPED_TRACE(name);
+        SimCommandLine line;
+        line.imagePath = dir.filePath(QString::fromLatin1(name));
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        CSimDlg dialog(line, AppDir());
+        ASSERT_TRUE(dialog.Init(nullptr));
+        EXPECT_TRUE(dialog.ImageMessage().isEmpty()) << dialog.ImageMessage().toStdString();
+        dialog.Runtime().Step();
+        EXPECT_EQ(dialog.Runtime().Messages().Current(), 5u);
+        EXPECT_EQ(dialog.Runtime().Messages().CurrentText(), noUserData);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+}
+
 TEST_F(SimWindow, ProgramTicksAtItsPeriodAndEndsOnEscape)
 {
     // The program's own start-up with the designer's command line: model 8

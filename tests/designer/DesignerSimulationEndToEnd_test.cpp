@@ -98,4 +98,37 @@ TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
     EXPECT_TRUE(CProjectLock().Acquire(path)) << "a designer that ended holds nothing";
 }
 
+// Started from the project's folder with the bare file name, the real program
+// compiles the image beside the project and lists the project by its full
+// path; it then ends without asking to save the project it did not change.
+TEST(DesignerProgramEndToEnd, ABareFileNameFromTheProjectsFolderCompilesBesideTheProject)
+{
+    QTemporaryDir dir;
+    WriteFixtureProject(dir.path(), QStringLiteral("Line1.HPX"), {1, 2}, 2);
+    const bool rootImageBefore = QFile::exists(QStringLiteral("/Line1.bin~"));
+    QProcess designer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Compile and view (the viewer is not installed and fails quietly), then exit.
+    environment.insert(QStringLiteral("KM510_TEST_COMMANDS"),
+                       QStringLiteral("%1,%2").arg(ID_COMPILE_AND_VIEW).arg(ID_APP_EXIT));
+    designer.setProcessEnvironment(environment);
+    designer.setWorkingDirectory(dir.path());
+    designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")),
+                   {QStringLiteral("Line1.HPX")});
+    ASSERT_TRUE(designer.waitForStarted());
+    ASSERT_TRUE(designer.waitForFinished(60000)) << "the designer ended by itself";
+    EXPECT_EQ(designer.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(designer.exitCode(), 0);
+
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Line1.bin~"))));
+    EXPECT_EQ(QFile::exists(QStringLiteral("/Line1.bin~")), rootImageBefore) << "nothing at the root";
+    QFile profile(dir.filePath(QStringLiteral("config/Local AppWizard-Generated Applications/KM510.conf")));
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(profile.readAll().contains(dir.filePath(QStringLiteral("Line1.HPX")).toUtf8()))
+        << "the recent-file list holds the full path";
+}
+
 } // namespace

@@ -139,3 +139,23 @@ TEST(LoaderUsbEndToEnd, WithNoPanelAttachedTheLoaderReportsThatCommunicationFail
     EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 1);
     EXPECT_EQ(run.MessageIds(), QList<int>{0});
 }
+
+// The user ends the loader while the panel restarts into its boot loader and
+// does not come back: the download did not finish, so the program says so and
+// ends with 1, whether by Esc or by the close button.
+TEST(LoaderAbandonedEndToEnd, ADownloadStoppedBeforeItEndedIsAFailure)
+{
+    constexpr int kAbandoned = 26;
+    for (const char* script : {"escape-while-connecting,download", "close-while-connecting,download"}) {
+        SCOPED_TRACE(script);
+        CEndToEnd run;
+        const QString path = run.Path(QStringLiteral("project.zk"));
+        ASSERT_TRUE(WriteFile(path, BuildPackage(Sources())));
+        ASSERT_TRUE(run.StartEmulator({"--version", "1", "--restart-ms", "60000"}));
+        EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QString::fromLatin1(script)), 1);
+        EXPECT_EQ(run.MessageIds(), QList<int>{kAbandoned});
+        const Received received = run.StopEmulator();
+        EXPECT_TRUE(received.events.contains(QStringLiteral("boot-mode")));
+        EXPECT_TRUE(received.types.isEmpty()) << "no part was sent";
+    }
+}

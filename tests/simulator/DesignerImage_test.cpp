@@ -3,6 +3,7 @@
 // what the panel shows.
 #include "AppDir.h"
 #include "CByteArray.h"
+#include "CDynamicText.h"
 #include "CHMIFrame.h"
 #include "CImageBuilder.h"
 #include "CLedGE.h"
@@ -14,6 +15,9 @@
 #include "ModelClasses.h"
 #include "RtHost.h"
 #include "RtRuntime.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -178,6 +182,95 @@ TEST(DesignerImage, LampTextAndPictureScreen)
             EXPECT_LT(i % 97, 14u) << "outside the lamp at " << i;
         }
     }
+}
+
+// States 1 "ON" (value 1), 2 "STOPPED" (2) and 3 "?" (-1) on LW a_Word, in
+// the 8-dot font: 42 dots wide.
+CDynamicText* DotStates(quint32 a_Word, quint32 a_Align)
+{
+    auto* text = new CDynamicText;
+    text->m_Addr.m_WordAddr = a_Word;
+    const struct { const char* value; const char* text; quint32 mode; } states[] = {
+        {"1", "ON", 1}, {"2", "STOPPED", 1}, {"-1", "?", 3}};
+    int number = 1;
+    for (const auto& s : states) {
+        CTextItem& item = text->GetState(number++);
+        item.SetDataMode(s.mode);
+        item.SetValueText(QString::fromLatin1(s.value));
+        item.SetDisplayText(QString::fromLatin1(s.text));
+    }
+    text->SetAlign(a_Align);
+    text->SetFontSize(0);
+    return text;
+}
+
+TEST(DesignerImage, DynamicTextStatesAlignedAndInverted)
+{
+    DesignerProject project;
+    CHMIFrame& frame = project.AddFrame(1, 1, 1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignLeft), 1, 1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignRight), 1, 10).SetReverse(1);
+    project.Add(frame, DotStates(40, CDynamicText::AlignCentre), 1, 19);
+
+    Panel run(project.Compile());
+    ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);
+    std::string seen;
+    for (int16_t value : {1, 2, -1, 3}) {
+        run.runtime.Registers().SetWord(40, value);
+        run.runtime.Step();
+        seen += "LW40 = " + std::to_string(value) + "\n" + LcdArt(run.runtime.Lcd(), 45, 28);
+    }
+    EXPECT_EQ(seen, Golden("dynamic_text_states.txt"));
+}
+
+// What the designer draws for the frame's elements, one sample per dot of
+// its 2 x 2 pixels, as LCD art.
+std::string CanvasArt(CHMIFrame& a_Frame, int a_Width, int a_Height)
+{
+    QImage canvas(2 * a_Width, 2 * a_Height, QImage::Format_RGB32);
+    canvas.fill(QColor(0x54, 0xBC, 0x0D));
+    QPainter painter(&canvas);
+    const int labels = g_ShowElementLabels;
+    g_ShowElementLabels = 0;
+    for (CGraphElement* element : a_Frame.GetElementList())
+        element->Draw(painter);
+    g_ShowElementLabels = labels;
+    painter.end();
+    std::string art;
+    for (int y = 0; y < a_Height; ++y) {
+        for (int x = 0; x < a_Width; ++x)
+            art += canvas.pixel(2 * x, 2 * y) == qRgb(0x20, 0x20, 0x20) ? '#' : '.';
+        art += '\n';
+    }
+    return art;
+}
+
+TEST(DesignerImage, DynamicTextsOnTheCanvasAreWhatThePanelShows)
+{
+    DesignerProject project;
+    CHMIFrame& frame = project.AddFrame(1, 1, 1);
+    int top = 0;
+    for (quint32 reverse : {0u, 1u})
+        for (quint32 align : {CDynamicText::AlignLeft, CDynamicText::AlignRight, CDynamicText::AlignCentre}) {
+            CDynamicText& text = project.Add(frame, DotStates(40, align), 3, top);
+            text.SetReverse(reverse);
+            top += 10;
+        }
+    // and in the Song face at 16 dots, right-aligned and centred, reversed
+    const int songTops[] = {0, 20};
+    const quint32 songAligns[] = {CDynamicText::AlignRight, CDynamicText::AlignCentre};
+    for (int i = 0; i < 2; ++i) {
+        CDynamicText& text = project.Add(frame, DotStates(40, songAligns[i]), 70, songTops[i]);
+        text.SetFontName(QStringLiteral("\u5b8b\u4f53"));
+        text.SetFontSize(2);
+        text.GetState(1).SetDisplayText(QStringLiteral("\u8fd0\u884c"));
+        text.SetReverse(quint32(i));
+    }
+    Panel run(project.Compile());
+    ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);
+    run.runtime.Registers().SetWord(40, 1);  // state 1, the one the designer shows
+    run.runtime.Step();
+    EXPECT_EQ(LcdArt(run.runtime.Lcd(), 192, 60), CanvasArt(frame, 192, 60));
 }
 
 TEST(DesignerImage, StartScreenAndScreenKeys)

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -23,5 +24,12 @@ int main(int argc, char* argv[])
     if (!designer.InitInstance(QApplication::arguments()))
         return 0;
     sink.SetParent(designer.MainFrame());
+    // End-to-end tests drive the program unattended: KM510_TEST_COMMANDS lists
+    // command ids, run in order once the event loop runs.
+    const QStringList testCommands = qEnvironmentVariable("KM510_TEST_COMMANDS").split(u',', Qt::SkipEmptyParts);
+    QTimer::singleShot(0, designer.MainFrame(), [&designer, testCommands] {
+        for (const QString& id : testCommands)
+            designer.MainFrame()->ExecuteCommand(id.toUInt());
+    });
     return QApplication::exec();
 }

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QUrl>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include <set>
@@ -334,6 +335,61 @@ TEST(MainFrameCommands, PromptsTooltipsAndKeysComeFromTheTables)
         EXPECT_FALSE(CommandPrompt(command.m_Id).isEmpty());
         EXPECT_FALSE(CommandToolTip(command.m_Id).isEmpty());
     }
+}
+
+// A menu item shows only the key text its caption carries; keys without one
+// (置前 Ctrl+L, 通讯设置 Ctrl+P, 下载 Alt+D) still run the command.
+TEST(MainFrameCommands, MenuItemsShowOnlyTheirOwnKeyTexts)
+{
+    CDesignerHarness designer;
+    CCommandActions& actions = designer.Frame().Actions();
+    struct Case { UINT id; QKeySequence key; const char* text; };
+    const Case cases[] = {
+        {ID_ORDER_TO_FRONT, QKeySequence(Qt::CTRL | Qt::Key_L), "置前"},
+        {ID_SET_COMM, QKeySequence(Qt::CTRL | Qt::Key_P), "通讯设置(&C)"},
+        {ID_TOOLS_DOWNLOAD, QKeySequence(Qt::ALT | Qt::Key_D), "下载(&D)"},
+        {ID_FILE_SAVE_PROJECT, QKeySequence(Qt::CTRL | Qt::Key_S), "保存工程(&S)\tCtrl+S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(actions.Action(c.id)->text(), QString::fromUtf8(c.text));
+        EXPECT_EQ(actions.Keys(c.id), QList<QKeySequence>{c.key});
+        const bool shown = QString::fromUtf8(c.text).contains(u'\t');
+        EXPECT_EQ(actions.Action(c.id)->shortcuts().isEmpty(), !shown) << "a menu would show these keys";
+    }
+    // The window's action that holds Alt+D follows the command's state and
+    // runs the download.
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line1.HPX"), {1}, 1);
+    CDesignerHarness withProject({QStringLiteral("KM510"), path});
+    QAction* altD = nullptr;
+    for (QAction* action : withProject.Frame().actions())
+        if (action->shortcuts().contains(QKeySequence(Qt::ALT | Qt::Key_D)))
+            altD = action;
+    ASSERT_NE(altD, nullptr);
+    withProject.Frame().UpdateCommandStates();
+    EXPECT_TRUE(altD->isEnabled());
+    altD->trigger();
+    ASSERT_EQ(withProject.m_Launcher.m_Starts.size(), 1) << withProject.m_Sink.Texts().join(';').toStdString();
+    EXPECT_TRUE(withProject.m_Launcher.m_Starts[0].m_Program.endsWith(QStringLiteral("KM510Loader")));
+    withProject.Frame().CloseProject();
+    withProject.Frame().UpdateCommandStates();
+    EXPECT_FALSE(altD->isEnabled());
+}
+
+// Both toolbars stay where they are and right-clicking their area offers no
+// menu that could hide them.
+TEST(MainFrameToolBars, AlwaysShownNeverMovedAndWithoutAHidingMenu)
+{
+    CDesignerHarness designer;
+    const QList<QToolBar*> bars = designer.Frame().findChildren<QToolBar*>();
+    ASSERT_EQ(bars.size(), 2);
+    for (QToolBar* bar : bars) {
+        EXPECT_FALSE(bar->isMovable());
+        EXPECT_FALSE(bar->isFloatable());
+        EXPECT_TRUE(bar->isVisibleTo(&designer.Frame()));
+    }
+    EXPECT_EQ(designer.Frame().createPopupMenu(), nullptr);
 }
 
 } // namespace

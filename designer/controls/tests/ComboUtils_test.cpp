@@ -1,5 +1,6 @@
 #include "ComboUtils.h"
 
+#include "ComboItems.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -9,30 +10,22 @@
 
 namespace {
 
-QStringList Items(const QComboBox& a_Combo)
-{
-    QStringList items;
-    for (int i = 0; i < a_Combo.count(); ++i)
-        items.append(a_Combo.itemText(i));
-    return items;
-}
-
 TEST(ComboUtils, FillingKeepsListOrderOnlyWhenInserting)
 {
     const QStringList list{"b", "A", "c"};
     QComboBox sorted;
     SetComboSorted(&sorted, true);
     FillComboFromList(&sorted, list, false);
-    EXPECT_EQ(Items(sorted), (QStringList{"A", "b", "c"}));
+    EXPECT_EQ(ComboItems(sorted), (QStringList{"A", "b", "c"}));
 
     QComboBox inserted;
     SetComboSorted(&inserted, true);
     FillComboFromList(&inserted, list, true);
-    EXPECT_EQ(Items(inserted), list);
+    EXPECT_EQ(ComboItems(inserted), list);
 
     QComboBox plain;
     FillComboFromList(&plain, list, false);
-    EXPECT_EQ(Items(plain), list);
+    EXPECT_EQ(ComboItems(plain), list);
 
     for (QComboBox* combo : {&sorted, &inserted, &plain})
         EXPECT_EQ(combo->currentIndex(), -1) << "filling selects nothing";
@@ -102,13 +95,13 @@ TEST(ComboUtils, FontComboListsTheLanguagesFonts)
     QComboBox combo;
     combo.addItem("stale");
     FillFontCombo(&combo, 0x0804);
-    EXPECT_FALSE(Items(combo).contains("stale"));
-    EXPECT_TRUE(Items(combo).contains("宋体"));
-    EXPECT_FALSE(Items(combo).contains("Microsoft Sans Serif"));
+    EXPECT_FALSE(ComboItems(combo).contains("stale"));
+    EXPECT_TRUE(ComboItems(combo).contains("宋体"));
+    EXPECT_FALSE(ComboItems(combo).contains("Microsoft Sans Serif"));
     EXPECT_EQ(combo.currentIndex(), 0);
 
     FillFontCombo(&combo, 0x0409);
-    EXPECT_TRUE(Items(combo).contains("Microsoft Sans Serif"));
+    EXPECT_TRUE(ComboItems(combo).contains("Microsoft Sans Serif"));
 }
 
 TEST(ComboUtils, FontSelectionFindsAFaceByItsFullNames)

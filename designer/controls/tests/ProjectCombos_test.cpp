@@ -5,6 +5,7 @@
 #include "HardwareLibrary.h"
 #include "ProjectLangId.h"
 
+#include "ComboItems.h"
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -13,14 +14,6 @@
 #include <QLocale>
 
 namespace {
-
-QStringList Items(const QComboBox& a_Combo)
-{
-    QStringList items;
-    for (int i = 0; i < a_Combo.count(); ++i)
-        items.append(a_Combo.itemText(i));
-    return items;
-}
 
 // A current project with two languages and frames 1, 5, 12, and a panel with three keys.
 class ProjectCombosTest : public ::testing::Test
@@ -53,7 +46,7 @@ TEST_F(ProjectCombosTest, LanguageListNumbersTheProjectsLanguages)
 {
     m_Combo.addItem("stale");
     FillLanguageCombo(&m_Combo, 1);
-    EXPECT_EQ(Items(m_Combo), (QStringList{"1 中文(中华人民共和国)", "2 英语(美国)"}));
+    EXPECT_EQ(ComboItems(m_Combo), (QStringList{"1 中文(中华人民共和国)", "2 英语(美国)"}));
     EXPECT_EQ(m_Combo.currentIndex(), 1);
     FillLanguageCombo(&m_Combo, 5);
     EXPECT_EQ(m_Combo.currentIndex(), 0);
@@ -66,20 +59,20 @@ TEST_F(ProjectCombosTest, FontComboSelectsTheLanguagesFont)
 
     // English lists the Latin fonts too; the stored face is found under its own name.
     SetupLangFontCombo(&m_Combo, 1);
-    EXPECT_TRUE(Items(m_Combo).contains("Microsoft Sans Serif"));
+    EXPECT_TRUE(ComboItems(m_Combo).contains("Microsoft Sans Serif"));
     EXPECT_EQ(m_Combo.currentText(), "AR PL UMing CN");
 }
 
 TEST_F(ProjectCombosTest, KeyAndFrameLists)
 {
     FillKeyCombo(&m_Combo, false);
-    EXPECT_EQ(Items(m_Combo), (QStringList{"F1", "spare", "ENT"}));
+    EXPECT_EQ(ComboItems(m_Combo), (QStringList{"F1", "spare", "ENT"}));
     EXPECT_EQ(m_Combo.itemData(2).toInt(), 13);
     FillKeyCombo(&m_Combo, true);
-    EXPECT_EQ(Items(m_Combo), (QStringList{"F1", "ENT"}));
+    EXPECT_EQ(ComboItems(m_Combo), (QStringList{"F1", "ENT"}));
 
     FillFrameCombo(&m_Combo);
-    EXPECT_EQ(Items(m_Combo), (QStringList{"1", "5", "12"}));
+    EXPECT_EQ(ComboItems(m_Combo), (QStringList{"1", "5", "12"}));
     EXPECT_EQ(m_Combo.currentIndex(), -1);
 }
 

@@ -67,6 +67,27 @@ ElementLayout StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Gl
     return e;
 }
 
+ElementLayout DynamicText(int a_Left, int a_Top, int a_Width, const AddrRecord& a_Address,
+                          const std::vector<uint16_t>& a_Values, const std::vector<std::vector<Picture>>& a_Texts,
+                          uint8_t a_Flags)
+{
+    ElementLayout e;
+    e.type = 3;
+    e.left = a_Left, e.top = a_Top, e.width = a_Width;
+    for (const std::vector<Picture>& text : a_Texts)
+        for (const Picture& g : text)
+            e.height = std::max(e.height, g.height);
+    e.addresses = {a_Address};
+    e.mode = 1;
+    e.texts = a_Texts;
+    e.tail = {1, a_Flags, 0, 0, uint8_t(a_Values.size()), uint8_t(a_Values.size() >> 8)};
+    for (uint16_t value : a_Values) {
+        e.tail.push_back(uint8_t(value));
+        e.tail.push_back(uint8_t(value >> 8));
+    }
+    return e;
+}
+
 ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture)
 {
     ElementLayout e;

@@ -69,6 +69,12 @@ AddrRecord PlcAddress(uint8_t a_Port, uint8_t a_Station, uint8_t a_Area, uint8_t
 ElementLayout Lamp(int a_Left, int a_Top, const AddrRecord& a_Address, const Picture& a_Off, const Picture& a_On,
                  uint8_t a_Flags = 0, uint16_t a_Period = 1);
 ElementLayout StaticText(int a_Left, int a_Top, const std::vector<Picture>& a_Glyphs, bool a_Inverted = false);
+// A dynamic text a_Width dots wide on a_Address: state n shows a_Texts[n]
+// while the register holds a_Values[n]; a_Flags 0x10 inverted, bits 5-6 the
+// alignment (0 left, 1 centre, 2 right).
+ElementLayout DynamicText(int a_Left, int a_Top, int a_Width, const AddrRecord& a_Address,
+                          const std::vector<uint16_t>& a_Values, const std::vector<std::vector<Picture>>& a_Texts,
+                          uint8_t a_Flags = 0);
 ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
 
 struct ImageLayout {

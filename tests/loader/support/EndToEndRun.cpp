@@ -7,7 +7,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -70,7 +69,9 @@ QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
     else
         environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
     environment.insert(QStringLiteral("KM510_TEST_MESSAGES"), Path(QStringLiteral("messages.txt")));
-    // The single-instance socket lives in the temporary folder: one per test.
+    // The single-instance socket lives in the user's runtime folder: the
+    // test's own (a temporary folder is made 0700), so tests never meet.
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Dir.path());
     environment.insert(QStringLiteral("TMPDIR"), m_Dir.path());
     if (!a_Script.isEmpty())
         environment.insert(QStringLiteral("KM510_TEST_SCRIPT"), a_Script);
@@ -103,7 +104,7 @@ bool CEndToEnd::StartOther(const char* a_Program)
     m_Other.setProcessEnvironment(Environment({}));
     m_Other.start(Program(a_Program), {});
     return m_Other.waitForStarted(kHangMs) &&
-           WaitForFile(m_Dir.filePath(QStringLiteral("%1-%2").arg(a_Program).arg(::getuid())));
+           WaitForFile(m_Dir.filePath(QString::fromLatin1(a_Program)));
 }
 
 QStringList CEndToEnd::Messages() const

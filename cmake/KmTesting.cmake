@@ -62,3 +62,34 @@ function(km_add_glob_tests prefix dir)
     target_compile_definitions(${prefix}_${stem} PRIVATE KM_TEST_SOURCE_DIR="${dir}")
   endforeach()
 endfunction()
+
+# km_add_fuzzer(<name> SOURCES ... LIBS ...)
+# A libFuzzer target in <build>/fuzz (KM_FUZZ builds, clang only), with the
+# targets' shared helpers (platform/fuzz). The libraries it drives are built
+# for coverage by km_fuzz_coverage.
+function(km_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/platform/fuzz)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# km_add_fuzz_seeds(<name> SOURCES ... LIBS ...)
+# The program that writes a fuzz target's seeds, beside the targets.
+function(km_add_fuzz_seeds name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+endfunction()
+
+# km_fuzz_coverage(<library> ...)
+# Coverage for the fuzzers in the libraries they drive.
+function(km_fuzz_coverage)
+  foreach(library ${ARGN})
+    target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+  endforeach()
+endfunction()

@@ -9,6 +9,7 @@
 #include "ElementRecordHead.h"
 #include "ImageResources.h"
 #include "PictureLibrary.h"
+#include "SaturatingInt.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,7 +23,6 @@ namespace {
 
 constexpr DWORD kVersion = 2;
 constexpr DWORD kFirstVersionWithId = 2;
-constexpr int kMaxPanelDots = 256;
 
 CByteArray ColorsToBigEndian(const QList<quint32>& a_Colors)
 {
@@ -157,7 +157,7 @@ void CPictureGE::Draw(QPainter& a_Painter)
             QPainter painter(&dots);
             DrawBitmapLibItem(*lib, m_LibItemId, painter, dots.rect(), QColor(ink));
         }
-        DrawBitmapInRect(a_Painter, dots, RectToView(CRect{m_Left, m_Top, m_Left + width, m_Top + height}));
+        DrawBitmapInRect(a_Painter, dots, RectToView(CRect{m_Left, m_Top, SaturatingAdd(m_Left, width), SaturatingAdd(m_Top, height)}));
     }
     CGraphElement::Draw(a_Painter);
 }

@@ -12,7 +12,8 @@ class QPainter;
 // from top to bottom, each BytesPerRow(width) bytes starting on a byte
 // boundary, bit 0 the leftmost dot, 1 = ink.
 
-constexpr int BytesPerRow(int a_Width) { return (a_Width + 7) / 8; }
+// Never overflows, whatever width a damaged file claims.
+constexpr int BytesPerRow(int a_Width) { return int((qint64(a_Width) + 7) / 8); }
 
 // Empties a_Rows and fills it with the dots of a_Rect in a_Image: a dot is ink
 // where the pixel's colour differs from a_Background. Pixels outside the image

@@ -5,6 +5,7 @@
 #include "MonoBits.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -84,6 +85,10 @@ QByteArray ConvertRows(const QByteArray& a_FileRows, const BmpHeaders& a_Headers
 
 BmpReadResult ReadSingleColorBmp(const QString& a_Path, SingleColorBitmap& a_Bitmap)
 {
+    // Only a regular file is a picture: opening a FIFO would wait for a
+    // writer for ever, a device would read without end.
+    if (!QFileInfo(a_Path).isFile())
+        return BmpReadResult::CannotOpen;
     QFile file(a_Path);
     if (!file.open(QIODevice::ReadOnly))
         return BmpReadResult::CannotOpen;

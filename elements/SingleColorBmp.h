@@ -10,7 +10,7 @@
 
 enum class BmpReadResult {
     Ok,
-    CannotOpen,       // the file does not open for reading
+    CannotOpen,       // not a regular file, or it does not open for reading
     NotBmp,           // no "BM" signature
     NotSingleColor,   // not 1 bit per dot
     Unreadable,       // headers that do not describe rows this file holds

@@ -17,6 +17,10 @@ public:
     virtual bool Close() { return true; }
     virtual bool SetParameters(const CPortSettings& a_Settings);
     virtual bool Open() { return true; }
+    // Whether the transport knows enough to look for a panel at all (the USB
+    // transport needs the panel's ids); checked before the first Open so that
+    // a missing setting is not reported as a communication failure.
+    virtual bool IsConfigured() const { return true; }
     virtual bool Send(const quint8* a_Data, int a_Length, int a_TimeoutUnits);
 };
 

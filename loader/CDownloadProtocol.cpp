@@ -40,7 +40,12 @@ bool CDownloadProtocol::Open(const CPortSettings& a_Settings)
         m_Port.reset();
     }
     m_Port = m_Factory(a_Settings);
-    return m_Port && m_Port->Open();
+    return m_Port && m_Port->IsConfigured() && m_Port->Open();
+}
+
+bool CDownloadProtocol::IsPortConfigured() const
+{
+    return !m_Port || m_Port->IsConfigured();
 }
 
 bool CDownloadProtocol::Close()

@@ -24,7 +24,11 @@ public:
     CDownloadProtocol(const CDownloadProtocol&) = delete;
     CDownloadProtocol& operator=(const CDownloadProtocol&) = delete;
 
+    // Builds the transport and opens it; a transport that is not configured
+    // (IsPortConfigured) is not opened.
     bool Open(const CPortSettings& a_Settings);
+    // False after an Open whose transport lacked its settings.
+    bool IsPortConfigured() const;
     bool Close();
     int GetMaxPacket() const;
 

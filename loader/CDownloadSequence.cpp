@@ -63,7 +63,7 @@ CDownloadSequence::Result CDownloadSequence::DownloadProject()
 bool CDownloadSequence::OpenAndIdentify(CDownloadProtocol& a_Protocol, DeviceInfo& a_Info)
 {
     if (!a_Protocol.Open(m_Settings))
-        return Fail(LoaderMsg::CommStartFailed);
+        return Fail(a_Protocol.IsPortConfigured() ? LoaderMsg::CommStartFailed : LoaderMsg::UsbIdsMissing);
     if (!a_Protocol.GetDeviceInfo(a_Info))
         return Fail(LoaderMsg::DeviceInfoFailed);
     return true;
@@ -71,6 +71,11 @@ bool CDownloadSequence::OpenAndIdentify(CDownloadProtocol& a_Protocol, DeviceInf
 
 bool CDownloadSequence::RunDownload()
 {
+    // A package that does not open or read is reported as such before the
+    // panel is looked for, not as a failure to reach it.
+    CPackageReader package;
+    if (!OpenPackage(package))
+        return false;
     CDownloadProtocol protocol(m_Sleeper, m_Factory);
     DeviceInfo info;
     if (!OpenAndIdentify(protocol, info))

@@ -32,7 +32,9 @@ public:
     Result DownloadProject();
 
 private:
-    // Opens the port and asks the panel for its mode, model and firmware version.
+    // Opens the port and asks the panel for its mode, model and firmware
+    // version. A transport without its settings (no USB ids) is reported as
+    // such, not as a failure to reach the panel.
     bool OpenAndIdentify(CDownloadProtocol& a_Protocol, DeviceInfo& a_Info);
     bool RunDownload();
     bool CheckPackage(const DeviceInfo& a_Info, int a_ModelClass, int a_BlockSize, bool& a_UpdateFirmware);

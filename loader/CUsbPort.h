@@ -22,6 +22,8 @@ public:
     bool Receive(quint8* a_Buffer, int a_Capacity, int a_TimeoutUnits) override;
     bool Close() override;
     bool Open() override;
+    // False while no panel ids are configured.
+    bool IsConfigured() const override { return !m_Ids.isEmpty(); }
     bool Send(const quint8* a_Data, int a_Length, int a_TimeoutUnits) override;
 
     bool IsOpen() const { return m_Handle != nullptr; }

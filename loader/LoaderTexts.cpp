@@ -32,6 +32,8 @@ const std::array<const char*, LoaderMsg::Count> kTexts = {
     "关于 PanelLoader(&A)...",
     "PanelLoader 1.0 版",
     "下载未完成即被中止！",
+    "未配置面板的USB标识！\n请把面板的USB标识写入程序所在文件夹或 ~/.config/KM510/ 下的 km510-usb.ini：\n"
+    "[usb]\ndevices=vvvv:pppp",
 };
 
 } // namespace

@@ -33,6 +33,7 @@ enum : int {
     AboutMenuItem = 24,
     AboutText = 25,
     DownloadAbandoned = 26,
+    UsbIdsMissing = 27,
     Count
 };
 }

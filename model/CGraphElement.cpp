@@ -2,11 +2,14 @@
 
 #include "ByteBuffer.h"
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "ColorRef.h"
 #include "Coordinates.h"
 #include "IImageResources.h"
 #include "MessageSink.h"
+#include "SaturatingInt.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPen>
 
@@ -23,16 +26,16 @@ int g_ShowElementLabels = 1;
 namespace {
 
 constexpr DWORD kElementVersion = 1;
-constexpr int kLastDot = 255;
+constexpr int kLastDot = kMaxPanelDots - 1;
 
 // The name label: "MS Sans Serif", 18 pixels high, drawn 18 pixels above the
 // element.
 const QString kLabelFace = QStringLiteral("MS Sans Serif");
 constexpr int kLabelHeight = 18;
 
-BYTE DotByte(int a_Value)
+BYTE DotByte(qint64 a_Value)
 {
-    return BYTE(std::clamp(a_Value, 0, kLastDot));
+    return BYTE(std::clamp<qint64>(a_Value, 0, kLastDot));
 }
 
 QRect ToQRect(const CRect& a_Rect)
@@ -73,6 +76,15 @@ void CGraphElement::Serialize(CArchive& ar)
     DWORD version = 0;
     ar >> version >> m_Name >> m_ID >> m_Attr2 >> m_Attr1 >> m_DoubleSize >> m_Reverse >> m_Height
        >> m_Width >> m_Type >> m_Left >> m_Top >> m_FocusNumber;
+    if (!HasPanelGeometry())
+        throw CArchiveException(CArchiveException::generic, QStringLiteral("element outside every panel"));
+}
+
+bool CGraphElement::HasPanelGeometry() const
+{
+    const auto inRange = [](qint32 a_Value, int a_Max) { return a_Value >= 0 && a_Value <= a_Max; };
+    return inRange(m_Left, kLastDot) && inRange(m_Top, kLastDot) && inRange(m_Width, kMaxPanelDots)
+           && inRange(m_Height, kMaxPanelDots);
 }
 
 CGraphElement* CGraphElement::Clone() const
@@ -100,8 +112,8 @@ void CGraphElement::Compile(CByteArray&)
 
 void CGraphElement::CompileRect(CByteArray& a_Image)
 {
-    const int right = m_Left + std::max(m_Width, 1) - 1;
-    const int bottom = m_Top + std::max(m_Height, 1) - 1;
+    const qint64 right = qint64(m_Left) + std::max(m_Width, 1) - 1;
+    const qint64 bottom = qint64(m_Top) + std::max(m_Height, 1) - 1;
     const BYTE bytes[4] = {DotByte(m_Left), DotByte(m_Top), DotByte(right), DotByte(bottom)};
     if (bytes[0] != m_Left || bytes[1] != m_Top || bytes[2] != right || bytes[3] != bottom)
         ShowMessage(QStringLiteral("[CGraphElement::CompileRect]%1 reaches beyond dot 255; its rectangle is cut")
@@ -184,6 +196,10 @@ void CGraphElement::DrawBitmap(QPainter& a_Painter, QImage a_Bitmap)
 
 void CGraphElement::DrawBitmapFileInRect(QPainter& a_Painter, const QString& a_Path, const CRect& a_Rect)
 {
+    // Only a regular file is a picture: reading a FIFO or a device would wait
+    // for ever.
+    if (!QFileInfo(a_Path).isFile())
+        return;
     DrawBitmapInRect(a_Painter, QImage(a_Path), a_Rect);
 }
 
@@ -225,8 +241,8 @@ void CGraphElement::SetPos(const QPoint& a_Point)
 
 bool CGraphElement::HitTest(const QPoint& a_Point) const
 {
-    return a_Point.x() >= m_Left - 1 && a_Point.x() <= m_Left + m_Width && a_Point.y() >= m_Top - 1
-           && a_Point.y() <= m_Top + m_Height;
+    return a_Point.x() >= qint64(m_Left) - 1 && a_Point.x() <= qint64(m_Left) + m_Width
+           && a_Point.y() >= qint64(m_Top) - 1 && a_Point.y() <= qint64(m_Top) + m_Height;
 }
 
 void CGraphElement::RevalidateAddresses()
@@ -269,7 +285,7 @@ void CGraphElement::SetID(quint16 a_ID)
 
 CRect CGraphElement::GetRect() const
 {
-    return CRect{m_Left, m_Top, m_Left + m_Width, m_Top + m_Height};
+    return CRect{m_Left, m_Top, SaturatingAdd(m_Left, m_Width), SaturatingAdd(m_Top, m_Height)};
 }
 
 void CGraphElement::SetRect(const CRect& a_Rect)

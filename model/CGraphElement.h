@@ -33,6 +33,10 @@ extern const char16_t* const ElementNamePrefixes[ElementTypeCount];
 QString ElementNamePrefix(quint32 a_Type);
 
 constexpr quint32 kNoFocus = 0xFFFF;
+
+// The largest panel the element records can describe: they count dots in
+// single bytes, 0 to 255.
+constexpr int kMaxPanelDots = 256;
 constexpr quint16 kUnnumbered = 0xFFFF;
 
 // Font kinds that elements ask their texts in: a Windows font, or the
@@ -53,7 +57,12 @@ class CGraphElement : public CObject, public CXmlPersist
 public:
     CGraphElement() = default;
 
+    // Reading refuses (CArchiveException) an element that cannot lie on any
+    // panel: a negative left, top, width or height, a corner beyond the last
+    // dot or a size beyond the largest panel.
     void Serialize(CArchive& ar) override;
+    // Whether the geometry can lie on a panel, at least in part.
+    bool HasPanelGeometry() const;
 
     // A new element of the same class made equal by CopyFrom; the base class
     // makes none.

@@ -12,6 +12,8 @@ class CSingleColorBitmapLibItem : public CObject
 public:
     CSingleColorBitmapLibItem() = default;
 
+    // Reading refuses (CArchiveException) a size that the image's picture
+    // record cannot hold (more than 65535 dots a side).
     void Serialize(CArchive& ar) override;
     // Same size and same rows; ids and counts do not matter.
     bool IsSame(const CSingleColorBitmapLibItem& a_Other) const;

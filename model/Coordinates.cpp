@@ -1,16 +1,18 @@
 #include "Coordinates.h"
 
+#include "SaturatingInt.h"
+
 int RoundHalfUp(double a_Value)
 {
-    const int truncated = static_cast<int>(a_Value);
-    return truncated + (a_Value - truncated > 0.5 ? 1 : 0);
+    const int truncated = SaturatedIntFromDouble(a_Value);
+    return SaturatingAdd(truncated, a_Value - truncated > 0.5 ? 1 : 0);
 }
 
 namespace {
 
 int ViewToDot(int a_Value)
 {
-    return RoundHalfUp((a_Value + 1) / 2.0);
+    return RoundHalfUp((a_Value + 1.0) / 2.0);
 }
 
 int DotToView(int a_Value)
@@ -29,14 +31,16 @@ CRect RectToPanel(const CRect& a_View)
 {
     const int left = ViewToDot(a_View.left);
     const int top = ViewToDot(a_View.top);
-    return CRect{left, top, left + ViewToDot(a_View.Width()), top + ViewToDot(a_View.Height())};
+    return CRect{left, top, SaturatingAdd(left, ViewToDot(a_View.Width())),
+                 SaturatingAdd(top, ViewToDot(a_View.Height()))};
 }
 
 CRect RectToView(const CRect& a_Panel)
 {
     const int left = DotToView(a_Panel.left);
     const int top = DotToView(a_Panel.top);
-    return CRect{left, top, left + DotToView(a_Panel.Width()), top + DotToView(a_Panel.Height())};
+    return CRect{left, top, SaturatingAdd(left, DotToView(a_Panel.Width())),
+                 SaturatingAdd(top, DotToView(a_Panel.Height()))};
 }
 
 QPoint PointQuarter(const QPoint& a_Point)
@@ -46,7 +50,7 @@ QPoint PointQuarter(const QPoint& a_Point)
 
 QPoint PointTimes4(const QPoint& a_Point)
 {
-    return a_Point * 4;
+    return QPoint(SaturatedInt(qint64(a_Point.x()) * 4), SaturatedInt(qint64(a_Point.y()) * 4));
 }
 
 int RectContains(const CRect& a_Outer, const CRect& a_Inner)

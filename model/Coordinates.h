@@ -6,7 +6,8 @@
 
 // Panel dots and canvas pixels: the canvas shows every dot as 2 x 2 pixels.
 // "Rounded" here means: toward zero, plus 1 only when the dropped fraction is
-// greater than 0.5.
+// greater than 0.5. Results beyond the range of int stop at its end, so a
+// damaged rectangle converts without overflowing.
 int RoundHalfUp(double a_Value);
 
 QPoint PointToPanel(const QPoint& a_View);

@@ -17,12 +17,17 @@ bool HasWildcard(const QString& a_Name)
 bool OpenOrReport(QFile& a_File, const QString& a_Path, QIODevice::OpenMode a_Mode)
 {
     a_File.setFileName(a_Path);
-    if (a_File.open(a_Mode))
+    const bool reading = (a_Mode & QIODevice::ReadOnly) && !(a_Mode & QIODevice::WriteOnly);
+    const QFileInfo info(a_Path);
+    // Only a regular file is read: opening a FIFO would wait for a writer for
+    // ever, a device would read without end.
+    const bool special = reading && info.exists() && !info.isFile();
+    if (!special && a_File.open(a_Mode))
         return true;
-    const bool missing = (a_Mode & QIODevice::ReadOnly) && !(a_Mode & QIODevice::WriteOnly)
-                         && !QFileInfo::exists(a_Path);
+    const bool missing = reading && !info.exists();
+    const QString reason = special ? QStringLiteral("不是普通文件") : a_File.errorString();
     ShowMessage(missing ? ResString(IDS_FILE_NOT_FOUND).arg(a_Path)
-                        : ResString(IDS_FILE_OPEN_FAILED).arg(a_Path, a_File.errorString()),
+                        : ResString(IDS_FILE_OPEN_FAILED).arg(a_Path, reason),
                 MsgButtons::Ok, MsgIcon::Warning);
     return false;
 }

@@ -34,6 +34,7 @@ bool EnsureDirectory(const QString& a_Path);
 void AppendBackslash(QString& a_Path);
 
 // Open a_File on the path, created anew for writing or existing for reading. On failure
-// the reason is shown through the message sink and false is returned.
+// the reason is shown through the message sink and false is returned. Reading
+// opens only regular files (a FIFO or a device is refused with a message).
 bool OpenFileForWrite(QFile& a_File, const QString& a_Path);
 bool OpenFileForRead(QFile& a_File, const QString& a_Path);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaturatingInt.h"
+
 // A rectangle by its edges, right and bottom exclusive, as the class library
 // keeps it: {left, top, right, bottom}.
 struct CRect
@@ -9,8 +11,9 @@ struct CRect
     int right = 0;
     int bottom = 0;
 
-    int Width() const { return right - left; }
-    int Height() const { return bottom - top; }
+    // Never overflows: a size beyond the range of int stops at its end.
+    int Width() const { return SaturatedInt(qint64(right) - left); }
+    int Height() const { return SaturatedInt(qint64(bottom) - top); }
 
     bool operator==(const CRect&) const = default;
 };

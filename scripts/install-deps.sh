@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev qt6-translations-l10n
   libpugixml-dev libusb-1.0-0-dev
   libfreetype-dev libfontconfig-dev
   fonts-arphic-uming fonts-dejavu-core

@@ -1,3 +1,4 @@
+#include "QtTranslations.h"
 #include "SimMain.h"
 
 #include <QApplication>
@@ -5,5 +6,6 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    InstallQtChineseTranslations(app);
     return RunSimulator(app, app.arguments(), QCoreApplication::applicationDirPath());
 }

@@ -8,10 +8,13 @@
 #include "PictureLibrary.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -193,28 +196,41 @@ TEST_F(PictureElementTest, ClipboardCarriesThePictureIntoAnotherProject)
     EXPECT_EQ(third.Project().m_BitmapLib.m_SingleColorBitmapList.GetCount(), 1);
 }
 
+// A version-1 record names its picture by path; only a regular file is read
+// (a FIFO would hold the designer for ever, waiting for a writer).
 TEST_F(PictureElementTest, VersionOneRecordReadsItsPictureFile)
 {
-    CImageTestProject project;
-    const QString path = m_Folder.Write(QStringLiteral("old.bmp"), LeftColumnPicture(12, 3));
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        CArchive ar(&buffer, CArchive::store);
-        CGraphElement base;
-        base.SetType(7);
-        base.Serialize(ar);
-        ar << DWORD(1) << DWORD(1) << DWORD(128) << DWORD(255) << DWORD(0) << DWORD(0) << QStringLiteral("old.bmp")
-           << path << DWORD(0);
-        ar.Close();
+    const QString picture = m_Folder.Write(QStringLiteral("old.bmp"), LeftColumnPicture(12, 3));
+    const QString fifo = m_Folder.Path("fifo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct { QString path; quint32 id; } cases[] = {
+        {picture, 1u},
+        {fifo, quint32(kPictureCannotOpen)},
+        {m_Folder.Path(""), quint32(kPictureCannotOpen)},
+        {m_Folder.Path("missing.bmp"), quint32(kPictureCannotOpen)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        CImageTestProject project;
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            CArchive ar(&buffer, CArchive::store);
+            CGraphElement base;
+            base.SetType(7);
+            base.Serialize(ar);
+            ar << DWORD(1) << DWORD(1) << DWORD(128) << DWORD(255) << DWORD(0) << DWORD(0)
+               << QStringLiteral("old.bmp") << c.path << DWORD(0);
+            ar.Close();
+        }
+        buffer.close();
+        buffer.open(QIODevice::ReadOnly);
+        CArchive ar(&buffer, CArchive::load);
+        CPictureGE old;
+        old.Serialize(ar);
+        EXPECT_EQ(old.GetLibItemId(), c.id);
+        EXPECT_EQ(project.Project().m_BitmapLib.GetWidth(1), c.id == 1u ? 12u : 0u);
     }
-    buffer.close();
-    buffer.open(QIODevice::ReadOnly);
-    CArchive ar(&buffer, CArchive::load);
-    CPictureGE old;
-    old.Serialize(ar);
-    EXPECT_EQ(old.GetLibItemId(), 1u);
-    EXPECT_EQ(project.Project().m_BitmapLib.GetWidth(1), 12u);
 }
 
 } // namespace

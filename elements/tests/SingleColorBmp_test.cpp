@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -150,9 +153,13 @@ TEST(SingleColorBmp, ShortAndMissingFilesAreRefused)
         EXPECT_FALSE(read.ok);
         EXPECT_EQ(read.messages, QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Not bmp file: ") + path});
     }
-    const QString missing = folder.Path("missing.bmp");
-    EXPECT_EQ(Load(missing).messages,
-              QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Can not open file: ") + missing});
+    // Only regular files are read: a FIFO would wait for a writer for ever.
+    const QString fifo = folder.Path("fifo.bmp");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString& path : {folder.Path("missing.bmp"), fifo, folder.Path("")}) {
+        EXPECT_EQ(Load(path).messages,
+                  QStringList{QStringLiteral("[CGraphElement::LoadSingleColorBitmap]Can not open file: ") + path});
+    }
 }
 
 // A 1-bit file written by another program (Pillow): black dots, palette index

@@ -5,10 +5,13 @@
 #include "CEmulatorHarness.h"
 #include "CRecordingView.h"
 #include "CSocketPort.h"
+#include "CUsbPort.h"
 #include "LoaderTexts.h"
 #include "PackageBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -178,9 +181,12 @@ TEST_F(LoaderSequence, APackageThatCannotBeSentLeavesThePanelAlone)
         QByteArray package;
         bool force;
         int box;
+        QStringList events = {QStringLiteral("info")};
     } cases[] = {
-        {"version 3", {}, badVersion, true, LoaderMsg::PackageVersionMismatch},
-        {"damaged", {}, damaged, true, LoaderMsg::PackageDamaged},
+        // a package that does not read is refused before the panel is asked
+        {"version 3", {}, badVersion, true, LoaderMsg::PackageVersionMismatch, {}},
+        {"damaged", {}, damaged, true, LoaderMsg::PackageDamaged, {}},
+        {"empty", {}, QByteArray(), true, LoaderMsg::PackageDamaged, {}},
         {"too large for model 1", {1, 1, 4}, BuildPackage(tooLarge), true, LoaderMsg::ProjectTooLarge},
         {"model 2 forced, no model-2 firmware", {1, 2, 1}, BuildPackage(noModel2Firmware), true,
          LoaderMsg::NoFirmwareForModel},
@@ -195,16 +201,38 @@ TEST_F(LoaderSequence, APackageThatCannotBeSentLeavesThePanelAlone)
         m_View = {};
         EXPECT_EQ(Run(c.panel, c.package, c.force), Result::Failed) << c.name;
         EXPECT_EQ(m_View.m_Boxes, QList<int>{c.box}) << c.name;
-        EXPECT_EQ(Events(), QStringList{QStringLiteral("info")}) << c.name;
+        EXPECT_EQ(Events(), c.events) << c.name;
         EXPECT_TRUE(Parts().isEmpty()) << c.name;
     }
 }
 
-TEST_F(LoaderSequence, WithoutAPackageTheDownloadStopsAfterThePanelChecks)
+TEST_F(LoaderSequence, WithoutAPackageTheDownloadStopsBeforeAskingThePanel)
 {
     EXPECT_EQ(Run({}, {}, false, 5, false), Result::Failed);
     EXPECT_EQ(m_View.m_Boxes, QList<int>{LoaderMsg::OpenFileFailed});
-    EXPECT_EQ(Events(), QStringList{QStringLiteral("info")});
+    EXPECT_TRUE(Events().isEmpty());
+}
+
+// A USB transport that knows no panel ids is never opened: the user is told
+// where the ids go, not to power-cycle the panel.
+TEST(LoaderSequenceUsb, WithoutPanelIdsTheMessageNamesTheIdsFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.zk"));
+    ASSERT_TRUE(WriteFile(path, BuildPackage(FullSources())));
+    for (const bool withIds : {false, true}) {
+        const QList<CUsbDeviceId> ids = withIds ? QList<CUsbDeviceId>{{0xFFFF, 0xFFFE}} : QList<CUsbDeviceId>{};
+        CRecordingView view;
+        CScaledSleeper sleeper(0);
+        CDownloadSequence sequence(view, sleeper, [ids](const CPortSettings&) -> std::unique_ptr<CDownloadPort> {
+            return std::make_unique<CUsbPort>(ids, 10);
+        });
+        sequence.SetPackagePath(path);
+        EXPECT_EQ(sequence.DownloadProject(), Result::Failed);
+        EXPECT_EQ(view.m_Boxes, QList<int>{withIds ? LoaderMsg::CommStartFailed : LoaderMsg::UsbIdsMissing});
+    }
+    EXPECT_TRUE(LoaderText(LoaderMsg::UsbIdsMissing).contains(QStringLiteral("km510-usb.ini")));
+    EXPECT_TRUE(LoaderText(LoaderMsg::UsbIdsMissing).contains(QStringLiteral("~/.config/KM510/")));
 }
 
 TEST_F(LoaderSequence, AVersion1PackageUpdatesModel1AndSendsItsOneDriver)

@@ -365,8 +365,7 @@ TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesI
 {
     EnsureApplication();
     for (const bool answer : {true, false}) {
-        CEmulatorHarness harness;
-        harness.Panel().SetModel(9); // refused at once with a box
+        CEmulatorHarness harness; // no package: refused at once with a box
         ASSERT_TRUE(harness.Start());
         CDownloadWorker worker;
         worker.SetPortFactory(harness.Factory());
@@ -381,7 +380,7 @@ TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesI
         ASSERT_TRUE(worker.Start(QString(), false));
         EXPECT_FALSE(worker.Start(QString(), false)); // one download at a time
         ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, kHangMs));
-        EXPECT_EQ(boxes, QList<int>{LoaderMsg::UnknownModel});
+        EXPECT_EQ(boxes, QList<int>{LoaderMsg::OpenFileFailed});
         QTest::qWait(200);
         EXPECT_TRUE(finished.isEmpty()) << "the download went on without an answer";
         if (answer) {

@@ -8,6 +8,7 @@
 #include "LoaderCommandLine.h"
 #include "LoaderIcon.h"
 #include "LoaderTexts.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int RunLoaderProgram(int a_Argc, char** a_Argv, const QString& a_ProgramName, bo
         arguments.append(QString::fromLocal8Bit(a_Argv[i]));
     QApplication application(a_Argc, a_Argv);
     QApplication::setApplicationName(a_ProgramName);
+    InstallQtChineseTranslations(application);
     QApplication::setWindowIcon(LoaderIcon());
     const CMessagePresenter presenter = CMessagePresenter::FromEnvironment(a_ProgramName);
 

@@ -1,14 +1,22 @@
 #include "CArchive.h"
+#include "CArchiveException.h"
 #include "CByteArray.h"
 #include "CGraphElement.h"
 #include "ColorRef.h"
+#include "Coordinates.h"
 #include "IImageResources.h"
 #include "LibraryFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <limits>
 
 namespace {
 
@@ -157,9 +165,14 @@ TEST(CGraphElement, RecordHasTheBaseFieldsInFileOrder)
                                         "fffeff03" "530054003500"  // "ST5"
                                         "0500" "22000000" "11000000" "00000000" "01000000"
                                         "10000000" "28000000" "02000000" "feffffff" "03000000" "04000000"));
+    // Read back, a left edge before dot 0 lies on no panel: the record is refused.
+    CGraphElement refused;
+    EXPECT_THROW(LoadArchive(bytes, [&](CArchive& ar) { refused.Serialize(ar); }), CArchiveException);
 
+    element.SetLeft(2);
     CGraphElement read;
-    LoadArchive(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    LoadArchive(StoreArchive([&](CArchive& ar) { element.Serialize(ar); }),
+                [&](CArchive& ar) { read.Serialize(ar); });
     EXPECT_EQ(read.GetName(), QStringLiteral("ST5"));
     EXPECT_EQ(read.GetID(), 5);
     EXPECT_EQ(read.GetRect(), element.GetRect());
@@ -193,6 +206,46 @@ TEST(CGraphElement, RectangleBytesStayInsideTheDotRange)
         const QStringList expected{QStringLiteral("[CGraphElement::CompileRect]LED3 reaches beyond dot 255; its rectangle is cut")};
         EXPECT_EQ(messages.Messages(), c.cut ? expected : QStringList());
     }
+}
+
+// Geometry set outside the panel range (unchecked setters, damaged records):
+// every rectangle routine gives a defined answer, ends stopping at the range
+// of int; UBSan fails the test on an overflow.
+TEST(CGraphElement, ExtremeGeometryNeverOverflows)
+{
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr int kMin = std::numeric_limits<int>::min();
+    struct Case { int left, top, width, height; CRect rect, view; const char* bytes; };
+    const Case cases[] = {
+        {kMax, kMax, kMax, kMax, {kMax, kMax, kMax, kMax}, {kMax, kMax, kMax, kMax}, "ffffffff"},
+        {kMin, kMin, kMin, kMin, {kMin, kMin, kMin, kMin}, {kMin, kMin, kMin, kMin}, "00000000"},
+        {kMin, 0, kMax, 1, {kMin, 0, -1, 1}, {kMin, 0, -1, 2}, "00000000"},
+        {kMax, 3, kMin, 2, {kMax, 3, -1, 5}, {kMax, 6, -1, 10}, "ff03ff04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        LibraryFixture messages;
+        CGraphElement element;
+        element.SetLeft(c.left);
+        element.SetTop(c.top);
+        element.SetWidth(c.width);
+        element.SetHeight(c.height);
+        EXPECT_EQ(element.GetRect(), c.rect);
+        EXPECT_EQ(element.GetDisplayRect(), c.view);
+        CByteArray image;
+        element.CompileRect(image);
+        EXPECT_EQ(image.Bytes().toHex(), QByteArray(c.bytes));
+        element.HitTest(QPoint(kMax, kMin));
+        EXPECT_FALSE(element.HasPanelGeometry());
+    }
+    EXPECT_EQ((CRect{kMin, kMin, kMax, kMax}.Width()), kMax);
+    EXPECT_EQ((CRect{kMax, kMax, kMin, kMin}.Height()), kMin);
+    EXPECT_EQ(RectToView(CRect{0, 0, kMax, kMax}), (CRect{0, 0, kMax, kMax}));
+    EXPECT_EQ(RectToPanel(CRect{kMin, kMin, kMax, kMax}), (CRect{-(kMax / 2), -(kMax / 2), 1, 1}));
+    EXPECT_EQ(RoundHalfUp(1e300), kMax);
+    EXPECT_EQ(RoundHalfUp(-1e300), kMin);
+    EXPECT_EQ(RoundHalfUp(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(PointTimes4(QPoint(kMax, kMin)), QPoint(kMax, kMin));
 }
 
 TEST(CGraphElement, CompileHelpersGoThroughTheBoundResources)
@@ -259,6 +312,13 @@ TEST(CGraphElement, MissingBitmapFileDrawsNothing)
         QPainter painter(&canvas);
         CGraphElement element = MakeElement(0, 0, 4, 4);
         element.DrawBitmapFile(painter, QStringLiteral("/nonexistent/picture.bmp"));
+        // A folder and a FIFO are no pictures: reading the FIFO would wait
+        // for a writer for ever.
+        QTemporaryDir dir;
+        const QString fifo = dir.filePath(QStringLiteral("picture.bmp"));
+        ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        element.DrawBitmapFile(painter, fifo);
+        element.DrawBitmapFile(painter, dir.path());
     }
     EXPECT_EQ(canvas, before);
 }

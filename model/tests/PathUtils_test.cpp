@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +89,16 @@ TEST(PathUtils, OpeningReportsFailuresThroughTheSink)
     EXPECT_EQ(sink.m_Messages[0].m_Text, QStringLiteral("未找到文件 %1。").arg(missing));
     EXPECT_TRUE(sink.m_Messages[1].m_Text.startsWith(QStringLiteral("无法打开文件 ")));
     EXPECT_TRUE(sink.m_Messages[1].m_Text.contains("folder.bin"));
+
+    // Only regular files are read: a FIFO would wait for a writer for ever.
+    sink.m_Messages.clear();
+    const QString fifo = root.filePath("driver.bin");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(OpenFileForRead(file, fifo));
+    EXPECT_FALSE(OpenFileForRead(file, root.path()));
+    ASSERT_EQ(sink.m_Messages.size(), 2);
+    EXPECT_EQ(sink.m_Messages[0].m_Text, QStringLiteral("无法打开文件 %1：不是普通文件").arg(fifo));
+    EXPECT_EQ(sink.m_Messages[1].m_Text, QStringLiteral("无法打开文件 %1：不是普通文件").arg(root.path()));
 }
 
 } // namespace

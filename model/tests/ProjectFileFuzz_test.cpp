@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 // Damaged project files must be refused cleanly, never crash or leak; run
@@ -127,6 +128,76 @@ TEST_F(ProjectFileFuzzTest, RandomByteChangesOpenOrAreRefused)
         }
     }
     EXPECT_GT(refused, 0);
+}
+
+// One frame holding one element of the given geometry.
+QByteArray ProjectWithElement(qint32 a_Left, qint32 a_Top, qint32 a_Width, qint32 a_Height)
+{
+    CWX700Project project;
+    auto* frame = new CHMIFrame;
+    frame->SetID(1);
+    auto* element = new CTestElement;
+    element->SetLeft(a_Left);
+    element->SetTop(a_Top);
+    element->SetWidth(a_Width);
+    element->SetHeight(a_Height);
+    frame->AddElement(element);
+    project.AddFrame(frame);
+    return ProjectFileBytes(project);
+}
+
+TEST_F(ProjectFileFuzzTest, ElementGeometryOutsideEveryPanelIsRefused)
+{
+    constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+    constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+    const struct {
+        qint32 left, top, width, height;
+        bool opens;
+    } cases[] = {
+        {0, 0, 0, 0, true},          // a text not laid out yet
+        {0, 0, 256, 256, true},      // the largest panel, filled
+        {255, 255, 1, 1, true},      // the last dot
+        {200, 10, 100, 8, true},     // reaches past the last dot: cut when compiled
+        {-1, 0, 8, 8, false},
+        {0, -1, 8, 8, false},
+        {0, 0, -1, 8, false},
+        {0, 0, 8, -8, false},
+        {256, 0, 8, 8, false},       // starts beyond the last dot
+        {0, 256, 8, 8, false},
+        {0, 0, 257, 8, false},       // wider than any panel
+        {0, 0, 8, 257, false},
+        {kMax, kMax, kMax, kMax, false},
+        {kMin, kMin, kMin, kMin, false},
+    };
+    for (const auto& c : cases) {
+        QStringList messages;
+        const int opened = Open(ProjectWithElement(c.left, c.top, c.width, c.height), messages);
+        EXPECT_EQ(opened == 1, c.opens) << c.left << " " << c.top << " " << c.width << " " << c.height;
+        EXPECT_EQ(messages, c.opens ? QStringList() : QStringList{kOpenFailed}) << c.left << " " << c.width;
+    }
+}
+
+TEST_F(ProjectFileFuzzTest, PictureLargerThanARecordHoldsIsRefused)
+{
+    for (const auto& [width, height, opens] : {std::tuple{65535u, 1u, true}, std::tuple{1u, 65535u, true},
+                                               std::tuple{65536u, 1u, false}, std::tuple{1u, 65536u, false},
+                                               std::tuple{0xFFFFFFFFu, 0xFFFFFFFFu, false}}) {
+        CWX700Project project;
+        auto* picture = new CSingleColorBitmapLibItem;
+        picture->m_Width = width;
+        picture->m_Height = height;
+        picture->m_Rows.SetSize(1);
+        const quint32 id = project.m_BitmapLib.AddItem(picture);
+        auto* frame = new CHMIFrame;
+        frame->SetID(1);
+        auto* user = new CPictureUserElement;
+        user->m_PictureId = id;
+        frame->AddElement(user);
+        project.AddFrame(frame);
+        QStringList messages;
+        EXPECT_EQ(Open(ProjectFileBytes(project), messages) == 1, opens) << width << " x " << height;
+        EXPECT_EQ(messages, opens ? QStringList() : QStringList{kOpenFailed}) << width << " x " << height;
+    }
 }
 
 } // namespace

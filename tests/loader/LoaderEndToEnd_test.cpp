@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 constexpr int kSucceeded = 23;
@@ -131,13 +133,50 @@ TEST(LoaderSingleInstanceEndToEnd, ARunningTransferToolDoesNotStopTheLoader)
 
 TEST(LoaderUsbEndToEnd, WithNoPanelAttachedTheLoaderReportsThatCommunicationFailed)
 {
-    // No ids are configured for the build's programs, so no device matches.
+    // Ids no device has: nothing matches.
     CEndToEnd run;
     run.UseUsb();
+    ASSERT_TRUE(run.ConfigureUsbIds(QStringLiteral("ffff:fffe")));
     const QString path = run.Path(QStringLiteral("project.zk"));
     ASSERT_TRUE(WriteFile(path, BuildPackage(Sources())));
     EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 1);
     EXPECT_EQ(run.MessageIds(), QList<int>{0});
+}
+
+// What is wrong with the package or the settings is said as such, before the
+// panel is looked for: never the advice to power-cycle the panel.
+TEST(LoaderUsbEndToEnd, APackageOrSettingProblemIsReportedAsItself)
+{
+    QByteArray damaged = BuildPackage(Sources());
+    damaged[27] = 0x7F; // image length far past the end
+    const struct {
+        const char* name;
+        std::optional<QByteArray> package;
+        bool ids;
+        QString message;
+    } cases[] = {
+        {"missing package", std::nullopt, true, QStringLiteral("6\t打开文件失败！")},
+        {"empty package", QByteArray(), true, QStringLiteral("20\t下载包文件已损坏！")},
+        {"damaged package", damaged, true, QStringLiteral("20\t下载包文件已损坏！")},
+        {"damaged package, no ids", damaged, false, QStringLiteral("20\t下载包文件已损坏！")},
+        {"no ids", BuildPackage(Sources()), false, QStringLiteral("27\t未配置面板的USB标识！")},
+    };
+    for (const auto& c : cases) {
+        CEndToEnd run;
+        run.UseUsb();
+        if (c.ids) {
+            ASSERT_TRUE(run.ConfigureUsbIds(QStringLiteral("ffff:fffe")));
+        }
+        const QString path = run.Path(QStringLiteral("project.zk"));
+        if (c.package) {
+            ASSERT_TRUE(WriteFile(path, *c.package));
+        }
+        EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 1) << c.name;
+        const QStringList messages = run.Messages();
+        ASSERT_EQ(messages.size(), 1) << c.name;
+        EXPECT_TRUE(messages[0].startsWith(c.message)) << c.name << ": " << qPrintable(messages[0]);
+        EXPECT_EQ(messages[0].contains(QStringLiteral("km510-usb.ini")), c.message.startsWith(u"27")) << c.name;
+    }
 }
 
 // The user ends the loader while the panel restarts into its boot loader and

@@ -6,6 +6,7 @@
 #include "ElementClasses.h"
 #include "MessageSink.h"
 #include "ModelClasses.h"
+#include "QtTranslations.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("KM510"));
+    InstallQtChineseTranslations(application);
     RegisterModelClasses();
     RegisterElementClasses();
 

@@ -69,6 +69,8 @@ QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
     else
         environment.insert(QStringLiteral("KM510_PANEL_SOCKET"), m_Socket);
     environment.insert(QStringLiteral("KM510_TEST_MESSAGES"), Path(QStringLiteral("messages.txt")));
+    // The user's configuration (km510-usb.ini) is the test's own.
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
     // The single-instance socket lives in the user's runtime folder: the
     // test's own (a temporary folder is made 0700), so tests never meet.
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_Dir.path());
@@ -76,6 +78,14 @@ QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
     if (!a_Script.isEmpty())
         environment.insert(QStringLiteral("KM510_TEST_SCRIPT"), a_Script);
     return environment;
+}
+
+bool CEndToEnd::ConfigureUsbIds(const QString& a_Devices)
+{
+    const QString folder = Path(QStringLiteral("config/KM510"));
+    QFile file(folder + QStringLiteral("/km510-usb.ini"));
+    const QByteArray text = "[usb]\ndevices=" + a_Devices.toLatin1() + "\n";
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 QString CEndToEnd::Program(const char* a_Name)

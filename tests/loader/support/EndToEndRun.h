@@ -27,6 +27,9 @@ public:
     QString Path(const QString& a_Name) const { return m_Dir.filePath(a_Name); }
     // Leaves the programs on their USB transport instead of the emulator.
     void UseUsb() { m_Socket.clear(); }
+    // Writes the user's km510-usb.ini (the programs' configuration folder is
+    // the test's own) with these ids.
+    bool ConfigureUsbIds(const QString& a_Devices);
     // Starts the emulator with a_Arguments and waits for its socket.
     bool StartEmulator(const QStringList& a_Arguments);
     // Runs a program to its end; its exit code, or -1 when it did not end.

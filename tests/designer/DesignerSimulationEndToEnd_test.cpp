@@ -182,9 +182,7 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
         designer.Frame().SetLauncher(nullptr);  // the real process starter
         designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
         EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
-        QList<pid_t> simulators;
-        for (QDeadlineTimer deadline(kHangMs); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-            simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
         EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
         for (pid_t pid : simulators)
             ::kill(pid, SIGTERM);

@@ -34,8 +34,11 @@ public:
     // Bytes copied into a_Destination, converted for the host; the variable
     // takes the status of what it was read from.
     uint32_t ReadValue(CRtVariable& a_Variable, uint8_t* a_Destination, int a_Kind);
-    void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes);
+    // A kept variable's write stays pending, for IsWritePending, until the
+    // worker has performed it.
+    void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes, bool a_Kept = false);
     bool IsQueued(const CRtVariable& a_Variable);
+    bool IsWritePending(const CRtVariable& a_Variable);
     void BuildPollBlocks();
     void RetireBlocks();
     void ResetStaging();
@@ -57,6 +60,8 @@ public:
     int Perform(CRtVariable& a_Variable, int a_Operation);
 
 private:
+    // A queued request of a user-interface variable (owner; none for a
+    // write of a temporary), on a worker-owned copy.
     struct OneShot {
         const CRtVariable* owner;
         std::unique_ptr<CRtVariable> variable;
@@ -86,5 +91,6 @@ private:
     std::vector<std::unique_ptr<CRtVariable>> m_Retired;
     std::deque<OneShot> m_OneShots;
     std::deque<OneShot> m_OneShotsDone;
-    std::deque<std::unique_ptr<CRtVariable>> m_Writes;
+    std::deque<OneShot> m_Writes;
+    std::vector<const CRtVariable*> m_WritesInService;
 };

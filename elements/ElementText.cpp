@@ -34,6 +34,8 @@ int ElementTextFont::TextWidth(const QString& a_Text) const
 {
     if (builtin)
         return DotFontWidth(DotFontIndex(pixelHeight)) * int(a_Text.size());
+    if (a_Text.isEmpty())
+        return 0;  // most of a dynamic text's 256 states
     const CPointFont* font = CFontSizeCache::ForHeight(faceName, pixelHeight);
     return font ? GetTextExtentInFont(*font, a_Text).width() : 0;
 }

@@ -5,6 +5,7 @@
 #include "CDownloadPackageWriter.h"
 #include "CGraphElement.h"
 #include "CHardwareConfig.h"
+#include "CGlobalSetDlg.h"
 #include "CPLCList.h"
 #include "CPLCManager.h"
 #include "CProcessLauncher.h"
@@ -118,6 +119,10 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     m_pAppWindowsBinding = std::make_unique<CScopedAppWindows>(m_pAppWindows.get());
     CWX700Doc::s_CloseProject = [this] { return CloseProject() != 0; };
     CPLCList::Instance();
+    SetDialogCommand(ID_SET_GLOBAL, [this] {
+        CGlobalSetDlg dialog(m_Doc, this);
+        dialog.exec();
+    });
 }
 
 CMainFrame::~CMainFrame()

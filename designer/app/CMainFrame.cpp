@@ -5,6 +5,7 @@
 #include "CDownloadPackageWriter.h"
 #include "CGraphElement.h"
 #include "CHardwareConfig.h"
+#include "CDataTransListDlg.h"
 #include "CGlobalSetDlg.h"
 #include "CPLCList.h"
 #include "CPLCManager.h"
@@ -121,6 +122,10 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     CPLCList::Instance();
     SetDialogCommand(ID_SET_GLOBAL, [this] {
         CGlobalSetDlg dialog(m_Doc, this);
+        dialog.exec();
+    });
+    SetDialogCommand(ID_SET_DATA_TRANSFER, [this] {
+        CDataTransListDlg dialog(m_Doc, this);
         dialog.exec();
     });
 }

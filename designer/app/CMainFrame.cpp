@@ -18,6 +18,7 @@
 #include "CWX700View.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"
+#include "DialogCommands.h"
 #include "HardwareLibrary.h"
 #include "MainMenu.h"
 #include "MessageSink.h"
@@ -157,6 +158,7 @@ bool CMainFrame::Create()
     m_Router.AppendTarget(this);
     m_Router.AppendTarget(&m_App);
     m_pView->OnInitialUpdate();
+    BindDialogCommands(*this);
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CMainFrame::UpdateCommandStates);
@@ -441,14 +443,15 @@ void CMainFrame::OnNewProjectCreated(CWX700Project* a_pProject)
     if (!a_pProject->GetPath().isEmpty())
         m_App.RecentFiles().Add(a_pProject->GetPath());
     m_Doc.SetProject(a_pProject);
-    OnSaveProject();
-    if (!a_pProject->GetPath().isEmpty())
-        QDir::setCurrent(QFileInfo(a_pProject->GetPath()).absolutePath());
     auto* frame = new CHMIFrame;
     frame->SetID(1);
     frame->SetPrev(0);
     frame->SetNext(2);
     m_pView->AddFrame(frame);
+    // Saved with its frame 1, so the file holds the project as it opens.
+    OnSaveProject();
+    if (!a_pProject->GetPath().isEmpty())
+        QDir::setCurrent(QFileInfo(a_pProject->GetPath()).absolutePath());
     m_pView->SendMessage(UM_PROJECT_LOADED, 0, 0);
 }
 

@@ -1,9 +1,11 @@
 #include "CanvasElementFactory.h"
 
 #include "CDynamicText.h"
+#include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
+#include "CRegisterGE.h"
 #include "CStaticText.h"
 #include "DesignerStrings.h"
 #include "TextUtils.h"
@@ -11,7 +13,8 @@
 bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
-    case ElementLamp: case ElementStaticText: case ElementDynamicText: case ElementPicture: return true;
+    case ElementLamp: case ElementFunctionKey: case ElementStaticText: case ElementDynamicText:
+    case ElementRegister: case ElementPicture: return true;
     default: return false;
     }
 }
@@ -36,6 +39,12 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
     switch (a_Type) {
     case ElementLamp:
         element = new CLedGE;
+        break;
+    case ElementFunctionKey:
+        element = new CFunckeyGE;
+        break;
+    case ElementRegister:
+        element = new CRegisterGE;
         break;
     case ElementStaticText: {
         auto* text = new CStaticText;

@@ -2,6 +2,7 @@
 
 #include "RtAddress.h"
 #include "RtRangeTree.h"
+#include "RtValueAction.h"
 
 #include <atomic>
 #include <cstdint>
@@ -37,6 +38,9 @@ public:
     // A kept variable's write stays pending, for IsWritePending, until the
     // worker has performed it.
     void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes, bool a_Kept = false);
+    // Changes the variable by its present value: a panel variable at once,
+    // a PLC variable by the worker (read, apply, write).
+    void RequestAction(const CRtVariable& a_Variable, const RtValueAction& a_Action);
     bool IsQueued(const CRtVariable& a_Variable);
     bool IsWritePending(const CRtVariable& a_Variable);
     void BuildPollBlocks();
@@ -51,7 +55,7 @@ public:
     // The poll block that holds a variable's range, as a copy.
     bool CopyPollBlock(const CRtVariable& a_Variable, CRtAddress& a_Address);
 
-    // Worker side: one round of writes, one-shot reads and one poll item;
+    // Worker side: one round of writes, actions, one-shot reads and one poll item;
     // whether anything was done.
     bool Step();
     // The driver's open request, when the panel is the slave on this port.
@@ -60,6 +64,10 @@ public:
     int Perform(CRtVariable& a_Variable, int a_Operation);
 
 private:
+    struct PendingAction {
+        std::unique_ptr<CRtVariable> variable;
+        RtValueAction action;
+    };
     // A queued request of a user-interface variable (owner; none for a
     // write of a temporary), on a worker-owned copy.
     struct OneShot {
@@ -71,6 +79,7 @@ private:
                      int a_Operation, const uint8_t* a_Record);
     void CountResult(const CRtVariable& a_Variable, int a_Result, const uint8_t* a_Record);
     void UpdateAfterWrite(const CRtVariable& a_Written);
+    bool PerformActions();
     CRtVariable* NextPollItem();
     void FreeRetired();
 
@@ -93,4 +102,5 @@ private:
     std::deque<OneShot> m_OneShotsDone;
     std::deque<OneShot> m_Writes;
     std::vector<const CRtVariable*> m_WritesInService;
+    std::deque<PendingAction> m_Actions;
 };

@@ -1,8 +1,10 @@
 #include "RtElementFactory.h"
 
 #include "RtDynamicText.h"
+#include "RtFuncKey.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
+#include "RtRegister.h"
 #include "RtStaticText.h"
 
 CRtElementFactory::CRtElementFactory(CRtRuntime& a_Runtime)
@@ -21,6 +23,10 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtLamp(m_Runtime);
     case kTypeDynamicText:
         return new CRtDynamicText(m_Runtime);
+    case kTypeFunctionKey:
+        return new CRtFunctionKey(m_Runtime);
+    case kTypeRegister:
+        return new CRtRegisterElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

@@ -45,19 +45,7 @@ protected:
         return item;
     }
 
-    static void Type(CNumEdit* a_pEdit, const QString& a_Text)
-    {
-        a_pEdit->setFocus();
-        a_pEdit->selectAll();
-        QTest::keyClick(a_pEdit, Qt::Key_Delete);
-        QTest::keyClicks(a_pEdit, a_Text);
-    }
 
-    static void Press(QAbstractButton* a_pButton)
-    {
-        a_pButton->setFocus();
-        QTest::keyClick(a_pButton, Qt::Key_Space);
-    }
 
     QStringList Messages() const { return m_Bench.m_Sink.Texts(); }
 
@@ -98,8 +86,8 @@ TEST_F(DataTransDialogsTest, TriggeredItemKeepsItsPeriodAndBitWidthLeavesTheTrig
         EXPECT_EQ(a_Dlg.TriggerTypeCombo()->currentIndex(), 1);
         EXPECT_EQ(a_Dlg.FrameCombo()->currentText(), QStringLiteral("4"));
         EXPECT_TRUE(a_Dlg.WordRadio()->isChecked());
-        Type(a_Dlg.PeriodEdit(), QStringLiteral("50"));
-        Press(a_Dlg.BitRadio());
+        TypeInto(a_Dlg.PeriodEdit(), QStringLiteral("50"));
+        PressSpace(a_Dlg.BitRadio());
     });
     EXPECT_EQ(item.m_Timed, 0u);
     EXPECT_EQ(item.m_TriggerType, 2u);

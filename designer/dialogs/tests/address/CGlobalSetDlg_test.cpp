@@ -39,14 +39,6 @@ protected:
         return *m_pDlg;
     }
 
-    // Replaces a password edit's text by typing.
-    static void Type(CRegisterEdit* a_pEdit, const QString& a_Text)
-    {
-        a_pEdit->setFocus();
-        a_pEdit->selectAll();
-        QTest::keyClick(a_pEdit, Qt::Key_Delete);
-        QTest::keyClicks(a_pEdit, a_Text);
-    }
 
     // OK by the Enter key; whether the dialog closed.
     bool PressEnter()
@@ -55,12 +47,6 @@ protected:
         return !m_pDlg->isVisible();
     }
 
-    // Toggles a check box or radio button by the space key.
-    static void Press(QAbstractButton* a_pButton)
-    {
-        a_pButton->setFocus();
-        QTest::keyClick(a_pButton, Qt::Key_Space);
-    }
 
     CPanelTestBench m_Bench;
     std::unique_ptr<CGlobalSetDlg> m_pDlg;
@@ -103,7 +89,7 @@ TEST_F(GlobalSetDlgTest, PasswordsAcceptZeroToNineHundredNinetyNineMillionAndMor
         Param().m_Passwords[2] = 7391;
         m_Bench.m_Sink.m_Messages.clear();
         CGlobalSetDlg& dlg = Open();
-        Type(dlg.PasswordEdit(2), QString::fromLatin1(c.typed));
+        TypeInto(dlg.PasswordEdit(2), QString::fromLatin1(c.typed));
         EXPECT_EQ(PressEnter(), c.accepted) << c.typed;
         if (c.accepted) {
             EXPECT_EQ(Param().m_Passwords[2], QString::fromLatin1(c.typed).toUInt()) << c.typed;
@@ -129,7 +115,7 @@ TEST_F(GlobalSetDlgTest, StoredValuesOutsideTheListsFallBack)
     EXPECT_EQ(dlg.StartFrameCombo()->currentText(), QStringLiteral("1"));
     EXPECT_EQ(dlg.PasswordEdit(0)->text(), QStringLiteral("3000000000"));  // shown as stored, not wrapped
     EXPECT_FALSE(PressEnter());
-    Type(dlg.PasswordEdit(0), QStringLiteral("12"));
+    TypeInto(dlg.PasswordEdit(0), QStringLiteral("12"));
     ASSERT_TRUE(PressEnter());
     EXPECT_EQ(Param().m_WakeLevel, 0);
     EXPECT_EQ(Param().m_SaverTime, 3);
@@ -142,7 +128,7 @@ TEST_F(GlobalSetDlgTest, CancelAsksAndOnlyYesClosesWithoutChanges)
 {
     Param().m_Flags = 0;
     CGlobalSetDlg& dlg = Open();
-    Press(dlg.BacklightOnlyRadio());
+    PressSpace(dlg.BacklightOnlyRadio());
     m_Bench.m_Sink.QueueAnswer(MsgAnswer::No);
     QTest::keyClick(&dlg, Qt::Key_Escape);
     EXPECT_TRUE(dlg.isVisible());
@@ -166,22 +152,22 @@ TEST_F(GlobalSetDlgTest, EnableRulesAndControlCaptions)
     EXPECT_TRUE(dlg.SaverFrameCombo()->isEnabled());
     EXPECT_FALSE(dlg.LevelCombo()->isEnabled());
     EXPECT_FALSE(dlg.AddrEditor()->isEnabled());
-    Press(dlg.BacklightOnlyRadio());
+    PressSpace(dlg.BacklightOnlyRadio());
     EXPECT_FALSE(dlg.SaverFrameCombo()->isEnabled());
-    Press(dlg.ShowFrameRadio());
+    PressSpace(dlg.ShowFrameRadio());
     EXPECT_TRUE(dlg.SaverFrameCombo()->isEnabled());
-    Press(dlg.PasswordOnWakeCheck());
+    PressSpace(dlg.PasswordOnWakeCheck());
     EXPECT_TRUE(dlg.LevelCombo()->isEnabled());
 
-    Press(dlg.SwitchFrameCheck());
-    Press(dlg.ReportFrameCheck());
+    PressSpace(dlg.SwitchFrameCheck());
+    PressSpace(dlg.ReportFrameCheck());
     EXPECT_TRUE(dlg.AddrEditor()->isEnabled());
     EXPECT_TRUE(dlg.SwitchFrameCheck()->text().endsWith(QStringLiteral("LW100")))
         << dlg.SwitchFrameCheck()->text().toStdString();
     EXPECT_TRUE(dlg.ReportFrameCheck()->text().endsWith(QStringLiteral("LW101")))
         << dlg.ReportFrameCheck()->text().toStdString();
-    Press(dlg.SwitchFrameCheck());
-    Press(dlg.ReportFrameCheck());
+    PressSpace(dlg.SwitchFrameCheck());
+    PressSpace(dlg.ReportFrameCheck());
     EXPECT_FALSE(dlg.AddrEditor()->isEnabled());
     EXPECT_EQ(dlg.SwitchFrameCheck()->text(), QStringLiteral("自动变换显示画面，对应"));
     EXPECT_EQ(dlg.ReportFrameCheck()->text(), QStringLiteral("报告当前画面号，对应"));

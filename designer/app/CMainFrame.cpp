@@ -111,7 +111,7 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     , m_pLauncher(m_pOwnLauncher.get())
     , m_pOwnDialogs(std::make_unique<CProjectFileDialogs>())
     , m_pDialogs(m_pOwnDialogs.get())
-    , m_Compile(CompileToFile)
+    , m_Compile(CompileImageFile)
     , m_pAppWindows(std::make_unique<CAppWindows>(*this))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -307,7 +307,7 @@ void CMainFrame::SetFileDialogs(IProjectFileDialogs* a_pDialogs)
 
 void CMainFrame::SetCompiler(std::function<BOOL(CWX700Project&)> a_Compile)
 {
-    m_Compile = a_Compile ? std::move(a_Compile) : CompileToFile;
+    m_Compile = a_Compile ? std::move(a_Compile) : CompileImageFile;
 }
 
 LRESULT CMainFrame::SendMessage(UINT a_Message, WPARAM a_WParam, LPARAM a_LParam)
@@ -522,9 +522,12 @@ BOOL CMainFrame::WriteDownloadPackage(const QString& a_PackagePath)
     return CDownloadPackageWriter::WriteDownloadPackage(a_PackagePath, sources);
 }
 
+// The viewer shows what was compiled, so a failed save (reported) does not
+// stop it.
 void CMainFrame::OnCompileAndView()
 {
     CWX700Project* project = m_Doc.GetProject();
+    SaveDocumentTo(project->GetPath());
     m_LastCompileResult = m_Compile(*project);
     if (m_LastCompileResult)
         StartImageViewer(*m_pLauncher, project->GetImagePath());

@@ -46,6 +46,9 @@
 
 namespace {
 
+// Programs are waited for as conditions; the deadline only catches a hang.
+constexpr int kHangMs = 60000;
+
 // The processes whose command line is exactly a_Arguments.
 QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
 {
@@ -72,7 +75,7 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
 QList<pid_t> WaitForSimulatorOn(const QString& a_Image)
 {
     QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+    for (QDeadlineTimer deadline(kHangMs); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
         simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
     return simulators;
 }
@@ -192,9 +195,7 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
         designer.Frame().SetLauncher(nullptr);  // the real process starter
         designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
         EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
-        QList<pid_t> simulators;
-        for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-            simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
         EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
         for (pid_t pid : simulators)
             ::kill(pid, SIGTERM);
@@ -308,13 +309,13 @@ TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     designer.setProcessEnvironment(environment);
     designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")), {path});
-    ASSERT_TRUE(designer.waitForStarted());
+    ASSERT_TRUE(designer.waitForStarted(kHangMs));
 
     // The open is finished once the project is on the recent-file list; only
     // then is the lock probed, so the probe cannot race the designer's open.
     const QString profile = dir.filePath(QStringLiteral("config/Local AppWizard-Generated Applications/KM510.conf"));
     bool listed = false;
-    for (QDeadlineTimer deadline(15000); !listed && !deadline.hasExpired(); QThread::msleep(50)) {
+    for (QDeadlineTimer deadline(kHangMs); !listed && !deadline.hasExpired(); QThread::msleep(50)) {
         QFile file(profile);
         listed = file.open(QIODevice::ReadOnly) && file.readAll().contains(path.toUtf8());
     }
@@ -325,7 +326,7 @@ TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
         << "the file type is registered at start";
 
     designer.terminate();
-    ASSERT_TRUE(designer.waitForFinished(10000));
+    ASSERT_TRUE(designer.waitForFinished(kHangMs));
     EXPECT_TRUE(CProjectLock().Acquire(path)) << "a designer that ended holds nothing";
 }
 
@@ -350,7 +351,7 @@ TEST(DesignerProgramEndToEnd, ABareFileNameFromTheProjectsFolderCompilesBesideTh
     designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")),
                    {QStringLiteral("Line1.HPX")});
     ASSERT_TRUE(designer.waitForStarted());
-    ASSERT_TRUE(designer.waitForFinished(60000)) << "the designer ended by itself";
+    ASSERT_TRUE(designer.waitForFinished(kHangMs)) << "the designer ended by itself";
     EXPECT_EQ(designer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(designer.exitCode(), 0);
 

@@ -7,6 +7,7 @@
 #include "CWX700Project.h"
 #include "ImageLayout.h"
 #include "ImageResources.h"
+#include "MessageSink.h"
 
 namespace {
 
@@ -163,7 +164,13 @@ void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByte
 
 void CompileDataTransfers(CDataTransList& a_Transfers, CByteArray& a_Image)
 {
-    quint32 slot = AppendOffsetTable(a_Image, quint32(a_Transfers.m_Items.size()));
+    const quint32 count = quint32(a_Transfers.m_Items.size());
+    if (count >= kMaxLoadedTransfers) {
+        ShowMessage(QStringLiteral("[CDataTransList::Compile]%1 data transfers: the panel runs none of them "
+                                   "from %2 on")
+                        .arg(count).arg(kMaxLoadedTransfers));
+    }
+    quint32 slot = AppendOffsetTable(a_Image, count);
     for (CDataTransItem& item : a_Transfers.m_Items) {
         AlignImageTo4(a_Image);
         PatchOffset(a_Image, slot, ImageEnd(a_Image));

@@ -4,6 +4,7 @@
 #include "ImageSections.h"
 #include "ImageTestProject.h"
 #include "ImageWalker.h"
+#include "CRecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,22 @@ TEST(ImageSections, TransferRecords)
     CByteArray none;
     CompileDataTransfers(empty, none);
     EXPECT_EQ(none.Bytes(), HexBytes("00000000"));
+}
+
+TEST(ImageSections, TransferCountsThePanelRefusesAreReported)
+{
+    for (int count : {255, 256}) {
+        CDataTransList transfers;
+        transfers.m_Items.fill(CDataTransItem(), count);
+        CRecordingMessageSink sink;
+        CScopedMessageSink bound(&sink);
+        CByteArray image;
+        CompileDataTransfers(transfers, image);
+        EXPECT_EQ(ImageU32(image.Bytes(), 0), quint32(count));  // compiled either way
+        ASSERT_EQ(sink.m_Messages.size(), count >= 256 ? 1 : 0) << count;
+        if (count >= 256)
+            EXPECT_TRUE(sink.m_Messages[0].m_Text.contains(QStringLiteral("256"))) << count;
+    }
 }
 
 TEST(ImageSections, TrendChannelsFollowTheirOffsets)

@@ -8,7 +8,8 @@ CRtRuntime::CRtRuntime(IRtHost& a_Host)
     : m_Host(a_Host), m_System(*this), m_Messages(*this),
       m_Plc(m_Registers, [this](uint32_t a_Ms) { m_Host.Sleep(a_Ms); }),
       m_Ports{std::make_unique<CRtCommPort>(*this, 0), std::make_unique<CRtCommPort>(*this, 1)}, m_Gate(*this),
-      m_Keys(*this), m_Factory(*this), m_ElementCache(kElementCacheBuckets), m_WindowManager(*this), m_Screen(*this)
+      m_Keys(*this), m_Factory(*this), m_ElementCache(kElementCacheBuckets), m_WindowManager(*this), m_Screen(*this),
+      m_DataTransfer(*this)
 {
 }
 
@@ -88,6 +89,7 @@ void CRtRuntime::Start(int a_LcdWidth, int a_LcdHeight)
 {
     m_System.RegisterScreenSwitch();
     m_WindowManager.Start(a_LcdWidth, a_LcdHeight);
+    m_DataTransfer.Load();
 }
 
 void CRtRuntime::AdvanceTicks(uint32_t a_N)

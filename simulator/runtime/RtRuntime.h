@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RtCommPort.h"
+#include "RtDataTransfer.h"
 #include "RtElementFactory.h"
 #include "RtImage.h"
 #include "RtKeyManager.h"
@@ -71,6 +72,7 @@ public:
     CRtElementFactory& Factory() { return m_Factory; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
     CRtScreenManager& Screen() { return m_Screen; }
+    CRtDataTransfer& DataTransfer() { return m_DataTransfer; }
     CRtWindowManager& WindowManager() { return m_WindowManager; }
     const CRtCanvas& Lcd() const { return m_WindowManager.Lcd(); }
 
@@ -98,4 +100,5 @@ private:
     CRtKeyedTable m_ElementCache;
     CRtWindowManager m_WindowManager;
     CRtScreenManager m_Screen;
+    CRtDataTransfer m_DataTransfer;
 };

@@ -176,6 +176,8 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
             WritePorts(a_Layout.ports);
         else if (section == 3)
             WriteFrames(a_Layout.frames);
+        else if (section == 6 && !a_Layout.transfers.empty())
+            WriteTransfers(a_Layout.transfers);
         if (Size() > start)
             PatchU32(24 + 4 * section, start);
     }
@@ -183,6 +185,25 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
     PatchU32(16, std::accumulate(m_Bytes.begin() + 24, m_Bytes.end(), 0u,
                                  [](uint32_t a_Sum, uint8_t a_Byte) { return a_Sum + a_Byte; }));
     return m_Bytes;
+}
+
+void ImageWriter::WriteTransfers(const std::vector<TransferLayout>& a_Transfers)
+{
+    U32(uint32_t(a_Transfers.size()));
+    uint32_t slot = Size();
+    for (size_t i = 0; i < a_Transfers.size(); ++i)
+        U32(0);
+    for (const TransferLayout& t : a_Transfers) {
+        Align4();
+        PatchU32(slot, Size());
+        slot += 4;
+        U32(t.flags);
+        for (const AddrRecord* record : {&t.source, &t.destination, &t.trigger})
+            Bytes(record->data(), record->size());
+        U32(t.interval);
+        U16(t.screen);
+        U16(t.copies);
+    }
 }
 
 void ImageWriter::WriteSystem(const SystemLayout& s)

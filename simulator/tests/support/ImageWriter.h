@@ -77,10 +77,20 @@ ElementLayout DynamicText(int a_Left, int a_Top, int a_Width, const AddrRecord& 
                           uint8_t a_Flags = 0);
 ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
 
+// A data transfer record: flags bit 1 rising, bit 2 falling edge, bit 4 only
+// in a_Screen, bit 5 a limited number of copies.
+struct TransferLayout {
+    uint32_t flags = 1;
+    AddrRecord source{}, destination{}, trigger{};
+    uint32_t interval = 10;
+    uint16_t screen = 0, copies = 0;
+};
+
 struct ImageLayout {
     SystemLayout system;
     std::vector<PortLayout> ports;
     std::vector<FrameLayout> frames;
+    std::vector<TransferLayout> transfers;
 };
 
 class ImageWriter {
@@ -106,6 +116,7 @@ private:
     void WriteFrames(std::vector<FrameLayout> a_Frames);
     void WriteFrame(const FrameLayout& a_Frame);
     void WriteElement(const ElementLayout& a_Element);
+    void WriteTransfers(const std::vector<TransferLayout>& a_Transfers);
 
     std::vector<uint8_t> m_Bytes;
 };

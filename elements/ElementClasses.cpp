@@ -2,6 +2,7 @@
 
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
+#include "CEventListGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
@@ -17,4 +18,5 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
     CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CEventListGE));
 }

@@ -1,5 +1,6 @@
 #include "RtElementFactory.h"
 
+#include "RtAlarmList.h"
 #include "RtDynamicText.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
@@ -21,6 +22,8 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtLamp(m_Runtime);
     case kTypeDynamicText:
         return new CRtDynamicText(m_Runtime);
+    case kTypeAlarmList:
+        return new CRtAlarmListElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RtAlarmManager.h"
 #include "RtCommPort.h"
 #include "RtElementFactory.h"
 #include "RtImage.h"
@@ -70,6 +71,7 @@ public:
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
     CRtScreenManager& Screen() { return m_Screen; }
     CRtWindowManager& WindowManager() { return m_WindowManager; }
+    CRtAlarmManager& Alarms() { return m_Alarms; }
     const CRtCanvas& Lcd() const { return m_WindowManager.Lcd(); }
 
 private:
@@ -95,4 +97,5 @@ private:
     CRtKeyedTable m_ElementCache;
     CRtWindowManager m_WindowManager;
     CRtScreenManager m_Screen;
+    CRtAlarmManager m_Alarms;
 };

@@ -3,9 +3,11 @@
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
 #include "CEventListGE.h"
+#include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
+#include "CRegisterGE.h"
 #include "CRuntimeClass.h"
 #include "CStaticText.h"
 
@@ -19,4 +21,6 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CEventListGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFunckeyGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CRegisterGE));
 }

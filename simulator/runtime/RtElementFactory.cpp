@@ -2,8 +2,10 @@
 
 #include "RtAlarmList.h"
 #include "RtDynamicText.h"
+#include "RtFuncKey.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
+#include "RtRegister.h"
 #include "RtStaticText.h"
 
 CRtElementFactory::CRtElementFactory(CRtRuntime& a_Runtime)
@@ -24,6 +26,10 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtDynamicText(m_Runtime);
     case kTypeAlarmList:
         return new CRtAlarmListElement(m_Runtime);
+    case kTypeFunctionKey:
+        return new CRtFunctionKey(m_Runtime);
+    case kTypeRegister:
+        return new CRtRegisterElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

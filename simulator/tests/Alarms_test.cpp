@@ -247,4 +247,30 @@ TEST(Alarms, DamagedSectionsAreBounded)
     EXPECT_EQ(runtime.Screen().FrameNumber(), 2u);  // drawn without the digits
 }
 
+TEST(Alarms, EveryDamagedSectionByteRunsClean)
+{
+    ImageLayout layout = AlarmScreens({WordAbove(0, 0), WordAbove(1, 0, {})});
+    const std::vector<uint8_t> good = BuildImage(layout);
+    uint32_t section = 0;
+    std::memcpy(&section, good.data() + 24 + 4 * 5, 4);
+    for (uint32_t at = section; at < section + 80 && at < good.size(); ++at)
+        for (uint8_t value : {uint8_t(0x00), uint8_t(0x7F), uint8_t(0xFF)}) {
+            std::vector<uint8_t> bytes = good;
+            bytes[at] = value;
+            TestHost host;
+            CRtRuntime runtime(host);
+            runtime.LoadImageBytes(bytes.data(), bytes.size());
+            runtime.Start(32, 12);
+            runtime.Registers().SetWord(0, 1);
+            runtime.Registers().SetWord(1, 1);
+            for (int step = 0; step < 4; ++step) {
+                runtime.AdvanceTicks();
+                runtime.Step();
+            }
+            runtime.SetKeyBits(1u << 1);  // scroll the shown list
+            runtime.Step();
+            EXPECT_LT(runtime.Alarms().Count(), CRtAlarmManager::kMaxAlarms) << at;
+        }
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RtAlarmManager.h"
 #include "RtCommPort.h"
 #include "RtDataTransfer.h"
 #include "RtElementFactory.h"
@@ -74,6 +75,7 @@ public:
     CRtScreenManager& Screen() { return m_Screen; }
     CRtDataTransfer& DataTransfer() { return m_DataTransfer; }
     CRtWindowManager& WindowManager() { return m_WindowManager; }
+    CRtAlarmManager& Alarms() { return m_Alarms; }
     const CRtCanvas& Lcd() const { return m_WindowManager.Lcd(); }
 
 private:
@@ -101,4 +103,5 @@ private:
     CRtWindowManager m_WindowManager;
     CRtScreenManager m_Screen;
     CRtDataTransfer m_DataTransfer;
+    CRtAlarmManager m_Alarms;
 };

@@ -176,6 +176,8 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
             WritePorts(a_Layout.ports);
         else if (section == 3)
             WriteFrames(a_Layout.frames);
+        else if (section == 5 && !a_Layout.events.alarms.empty())
+            WriteEvents(a_Layout.events);
         else if (section == 6 && !a_Layout.transfers.empty())
             WriteTransfers(a_Layout.transfers);
         if (Size() > start)
@@ -203,6 +205,35 @@ void ImageWriter::WriteTransfers(const std::vector<TransferLayout>& a_Transfers)
         U32(t.interval);
         U16(t.screen);
         U16(t.copies);
+    }
+}
+
+void ImageWriter::WriteEvents(const EventsLayout& a_Events)
+{
+    const uint32_t count = uint32_t(a_Events.alarms.size());
+    U32(count);
+    U16(a_Events.popUp ? 1 : 0);
+    U16(a_Events.frame);
+    const uint32_t digits = Size();
+    U32(0);
+    const uint32_t slots = Size();
+    for (uint32_t n = 0; n < count; ++n)
+        U32(0);
+    PatchU32(digits, TextRecord(a_Events.digits));
+    for (uint32_t n = 0; n < count; ++n) {
+        const AlarmLayout& alarm = a_Events.alarms[n];
+        Align4();
+        PatchU32(slots + 4 * n, Size());
+        U32(alarm.flags);
+        U32(uint32_t(alarm.a));
+        U32(uint32_t(alarm.b));
+        U16(alarm.beepSeconds);
+        U16(0);
+        Bytes(alarm.address.data(), alarm.address.size());
+        const uint32_t message = Size();
+        U32(0);
+        if (!alarm.message.empty())
+            PatchU32(message, TextRecord(alarm.message));
     }
 }
 

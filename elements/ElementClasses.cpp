@@ -1,5 +1,7 @@
 #include "ElementClasses.h"
 
+#include "CAsciiGE.h"
+#include "CBarGE.h"
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
 #include "CGraphElement.h"
@@ -7,6 +9,7 @@
 #include "CPictureGE.h"
 #include "CRuntimeClass.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 
 void RegisterElementClasses()
 {
@@ -17,4 +20,7 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
     CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CBarGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CTrendGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CAsciiGE));
 }

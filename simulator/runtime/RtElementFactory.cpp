@@ -1,9 +1,11 @@
 #include "RtElementFactory.h"
 
+#include "RtBar.h"
 #include "RtDynamicText.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
 #include "RtStaticText.h"
+#include "RtTrend.h"
 
 CRtElementFactory::CRtElementFactory(CRtRuntime& a_Runtime)
     : m_Runtime(a_Runtime), m_StaticText(std::make_unique<CRtStaticText>(a_Runtime)),
@@ -21,6 +23,10 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtLamp(m_Runtime);
     case kTypeDynamicText:
         return new CRtDynamicText(m_Runtime);
+    case kTypeBar:
+        return new CRtBarElement(m_Runtime);
+    case kTypeTrend:
+        return new CRtTrendElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

@@ -37,6 +37,7 @@ RtLoadResult CRtRuntime::AfterLoad(RtLoadResult a_Result, const std::string& a_R
     else if (!a_RetentivePath.empty() && !m_Registers.Retentive().Attach(a_RetentivePath, &m_RetentiveProblem))
         m_RetentiveProblem = m_Registers.Retentive().Name() + ": " + m_RetentiveProblem;
     m_System.Load(m_Image);
+    m_TrendSampler.Load(m_Image);
     StartPortWorkers();
     return a_Result;
 }

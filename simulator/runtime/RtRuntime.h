@@ -11,6 +11,7 @@
 #include "RtScreenManager.h"
 #include "RtSystem.h"
 #include "RtTicks.h"
+#include "RtTrendSampler.h"
 #include "RtVirtualPlc.h"
 #include "RtWindowManager.h"
 
@@ -67,6 +68,7 @@ public:
     CRtPasswordGate& Gate() { return m_Gate; }
     CRtKeyManager& Keys() { return m_Keys; }
     CRtElementFactory& Factory() { return m_Factory; }
+    CRtTrendSampler& TrendSampler() { return m_TrendSampler; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
     CRtScreenManager& Screen() { return m_Screen; }
     CRtWindowManager& WindowManager() { return m_WindowManager; }
@@ -86,6 +88,7 @@ private:
     CRtVirtualPlc m_Plc;
     std::array<std::unique_ptr<CRtCommPort>, 2> m_Ports;
     CRtPasswordGate m_Gate;
+    CRtTrendSampler m_TrendSampler{*this};
     std::string m_RetentiveProblem;
     std::vector<int> m_ServedPorts;
     std::vector<std::thread> m_Workers;

@@ -23,6 +23,7 @@ void CRtWindowManager::Step()
     m_Runtime.System().Poll();
     m_Runtime.Registers().SyncClock(m_Runtime.Host().Now(), m_Runtime.Ticks().Elapsed(kSlotClock, 10));
     m_Runtime.Messages().Step();
+    m_Runtime.TrendSampler().Step();
     ProcessEvents();
     Refresh();
     Draw();

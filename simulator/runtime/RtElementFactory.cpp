@@ -1,5 +1,6 @@
 #include "RtElementFactory.h"
 
+#include "RtAscii.h"
 #include "RtBar.h"
 #include "RtDynamicText.h"
 #include "RtLamp.h"
@@ -27,6 +28,8 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtBarElement(m_Runtime);
     case kTypeTrend:
         return new CRtTrendElement(m_Runtime);
+    case kTypeAscii:
+        return new CRtAsciiElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

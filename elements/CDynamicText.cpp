@@ -63,9 +63,9 @@ bool CDynamicText::UsesBuiltinFont() const
     return TextUsesBuiltinFont(m_Size, m_UseBuiltin);
 }
 
-ElementTextFont CDynamicText::TextFont()
+ElementTextFont CDynamicText::TextFont() const
 {
-    return {m_Font, m_FontName, GetPixelHeight(), UsesBuiltinFont()};
+    return {m_FontName, GetPixelHeight(), UsesBuiltinFont()};
 }
 
 void CDynamicText::SetFontSize(quint32 a_Size)

@@ -2,7 +2,6 @@
 
 #include "CAddr.h"
 #include "CGraphElement.h"
-#include "CPointFont.h"
 #include "CTextItem.h"
 #include "ElementText.h"
 
@@ -90,10 +89,9 @@ public:
     CAddr m_Addr;
 
 private:
-    ElementTextFont TextFont();
+    ElementTextFont TextFont() const;
     quint8 AttributeFlags() const;
     quint32 CompileTexts(CByteArray& a_Image);
 
-    CPointFont m_Font;  // set up for the element's height before each use
     std::array<CTextItem, kStateCount> m_States;
 };

@@ -1,5 +1,6 @@
 #include "CElementImageResources.h"
 
+#include "CFontSizeCache.h"
 #include "CPointFont.h"
 #include "FontText.h"
 #include "ImageResources.h"
@@ -51,15 +52,15 @@ bool CElementImageResources::LoadSingleColorBitmap(const QString& a_Path, quint1
 bool CElementImageResources::DrawFontText(QPainter& a_Painter, const QPoint& a_TopLeft, const QString& a_Text,
                                           const QString& a_FaceName, int a_PixelHeight, const QColor& a_Colour)
 {
-    CPointFont font;
-    if (!FindPointSizeForHeight(font, a_FaceName, a_PixelHeight))
+    const CPointFont* font = CFontSizeCache::ForHeight(a_FaceName, a_PixelHeight);
+    if (!font)
         return false;
-    const QSize extent = GetTextExtentInFont(font, a_Text);
+    const QSize extent = GetTextExtentInFont(*font, a_Text);
     if (extent.isEmpty())
         return true;
     QImage text(extent, QImage::Format_ARGB32);
     text.fill(Qt::transparent);
-    DrawTextInFont(text, QPoint(0, 0), a_Text, font, a_Colour.rgba());
+    DrawTextInFont(text, QPoint(0, 0), a_Text, *font, a_Colour.rgba());
     a_Painter.drawImage(a_TopLeft, text);
     return true;
 }

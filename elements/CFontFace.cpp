@@ -1,5 +1,6 @@
 #include "CFontFace.h"
 
+#include "CFaceSize.h"
 #include "FontFaceResolver.h"
 
 #include FT_TRUETYPE_TABLES_H
@@ -77,5 +78,13 @@ CFontFace::CFontFace(FT_Face a_Face)
 
 CFontFace::~CFontFace()
 {
-    FT_Done_Face(m_Face);
+    FT_Done_Face(m_Face);  // frees the face's sizes too
+}
+
+const CFaceSize* CFontFace::SizeForPixels(int a_PixelsPerEm)
+{
+    auto it = m_Sizes.find(a_PixelsPerEm);
+    if (it == m_Sizes.end())
+        it = m_Sizes.emplace(a_PixelsPerEm, CFaceSize::Create(m_Face, a_PixelsPerEm)).first;
+    return it->second.get();
 }

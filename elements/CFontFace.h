@@ -5,7 +5,10 @@
 
 #include <QString>
 
+#include <map>
 #include <memory>
+
+class CFaceSize;
 
 // One font file opened by FreeType, shared by every CPointFont drawn from it.
 // Faces are opened once per process and kept until it ends; all of this runs
@@ -31,10 +34,16 @@ public:
     int UnitsPerEm() const { return m_Face->units_per_EM; }
     bool HasWinMetrics() const { return m_WinAscent + m_WinDescent > 0 && UnitsPerEm() > 0; }
 
+    // The face's one size object at a_PixelsPerEm, created on first use and
+    // kept while the face is open; null when FreeType refuses the size (that
+    // too is remembered).
+    const CFaceSize* SizeForPixels(int a_PixelsPerEm);
+
 private:
     explicit CFontFace(FT_Face a_Face);
 
     FT_Face m_Face;
     int m_WinAscent = 0;
     int m_WinDescent = 0;
+    std::map<int, std::unique_ptr<CFaceSize>> m_Sizes;
 };

@@ -1,6 +1,7 @@
 #include "CGlyphBitmap.h"
 
 #include "BitmapBytes.h"
+#include "CFontSizeCache.h"
 #include "CPointFont.h"
 #include "DotFont.h"
 #include "FontText.h"
@@ -32,11 +33,11 @@ bool CGlyphBitmap::CreateFromDotFont(QChar a_Char, int a_PixelSize)
 
 bool CGlyphBitmap::CreateFromFont(const QString& a_FaceName, int a_PixelHeight, QChar a_Char)
 {
-    CPointFont font;
-    if (!FindPointSizeForHeight(font, a_FaceName, a_PixelHeight))
+    const CPointFont* font = CFontSizeCache::ForHeight(a_FaceName, a_PixelHeight);
+    if (!font)
         return false;
     const QString text(a_Char);
-    const int width = GetTextExtentInFont(font, text).width();
+    const int width = GetTextExtentInFont(*font, text).width();
     SetSize(width, a_PixelHeight);
     // A character that does not advance the pen (a combining mark) is a
     // glyph with no columns, not a missing one.
@@ -51,7 +52,7 @@ bool CGlyphBitmap::CreateFromFont(const QString& a_FaceName, int a_PixelHeight, 
     if (cell.isNull())
         return false;
     cell.fill(kPaper);
-    DrawTextInFont(cell, QPoint(0, 0), text, font, kInk);
+    DrawTextInFont(cell, QPoint(0, 0), text, *font, kInk);
     ReadBackBits(cell, QRect(0, 0, width, a_PixelHeight), kPaper, m_Rows);
     return true;
 }

@@ -1,8 +1,7 @@
 #include "CPointFont.h"
 
+#include "CFaceSize.h"
 #include "CFontFace.h"
-
-#include FT_SIZES_H
 
 #include <QImage>
 
@@ -21,8 +20,6 @@ int ScaleRounded(int a_Units, int a_PixelsPerEm, int a_UnitsPerEm)
     return int((qint64(a_Units) * a_PixelsPerEm + a_UnitsPerEm / 2) / a_UnitsPerEm);
 }
 
-constexpr FT_Int32 kLoadFlags = FT_LOAD_TARGET_MONO | FT_LOAD_MONOCHROME;
-
 bool BitmapDot(const FT_Bitmap& a_Bitmap, unsigned a_Row, unsigned a_Column)
 {
     const unsigned char* row = a_Bitmap.buffer + qint64(a_Row) * a_Bitmap.pitch;
@@ -33,12 +30,50 @@ bool BitmapDot(const FT_Bitmap& a_Bitmap, unsigned a_Row, unsigned a_Column)
     return row[a_Column] >= 128;
 }
 
-} // namespace
-
-struct CPointFont::SizeHandle
+// Sets dots of one colour in an image, row by row; dots outside it are
+// dropped. Images of 32-bit pixels are written through their scan lines,
+// holding what QImage::setPixel would store.
+class CDotWriter
 {
-    FT_Size size = nullptr;
+public:
+    CDotWriter(QImage& a_Image, QRgb a_Colour)
+        : m_Image(a_Image),
+          m_Colour(a_Colour),
+          m_Stored(a_Image.format() == QImage::Format_RGB32 ? (a_Colour | 0xFF000000u) : a_Colour),
+          m_Direct(a_Image.format() == QImage::Format_RGB32 || a_Image.format() == QImage::Format_ARGB32)
+    {
+    }
+
+    // False when the row is outside the image.
+    bool SelectRow(int a_Y)
+    {
+        if (a_Y < 0 || a_Y >= m_Image.height())
+            return false;
+        m_Y = a_Y;
+        m_Line = m_Direct ? reinterpret_cast<QRgb*>(m_Image.scanLine(a_Y)) : nullptr;
+        return true;
+    }
+
+    void Set(int a_X)
+    {
+        if (a_X < 0 || a_X >= m_Image.width())
+            return;
+        if (m_Line)
+            m_Line[a_X] = m_Stored;
+        else
+            m_Image.setPixel(a_X, m_Y, m_Colour);
+    }
+
+private:
+    QImage& m_Image;
+    QRgb m_Colour;
+    QRgb m_Stored;
+    bool m_Direct;
+    int m_Y = 0;
+    QRgb* m_Line = nullptr;
 };
+
+} // namespace
 
 CPointFont::CPointFont() = default;
 
@@ -49,9 +84,7 @@ CPointFont::~CPointFont()
 
 void CPointFont::Release()
 {
-    if (m_Size)
-        FT_Done_Size(m_Size->size);
-    m_Size.reset();
+    m_Size = nullptr;
     m_Face.reset();
     m_Tenths = m_PixelsPerEm = m_Ascent = m_Descent = 0;
 }
@@ -66,61 +99,50 @@ bool CPointFont::Create(int a_Tenths, const QString& a_FaceName)
     if (!face)
         return false;
 
-    FT_Size size = nullptr;
-    if (FT_New_Size(face->Handle(), &size) != 0)
+    const CFaceSize* size = face->SizeForPixels(pixels);
+    if (!size)
         return false;
-    auto handle = std::make_unique<SizeHandle>();
-    handle->size = size;
-    if (FT_Activate_Size(size) != 0 || FT_Set_Pixel_Sizes(face->Handle(), 0, FT_UInt(pixels)) != 0) {
-        FT_Done_Size(size);
-        return false;
-    }
 
     if (face->HasWinMetrics()) {
         m_Ascent = ScaleRounded(face->WinAscent(), pixels, face->UnitsPerEm());
         m_Descent = ScaleRounded(face->WinDescent(), pixels, face->UnitsPerEm());
     } else {
-        m_Ascent = int((size->metrics.ascender + 63) >> 6);
-        m_Descent = int((-size->metrics.descender + 63) >> 6);
+        m_Ascent = size->GetAscender();
+        m_Descent = size->GetDescender();
     }
     m_Face = std::move(face);
-    m_Size = std::move(handle);
+    m_Size = size;
     m_Tenths = a_Tenths;
     m_PixelsPerEm = pixels;
     return true;
 }
 
-bool CPointFont::Activate() const
-{
-    return m_Size && FT_Activate_Size(m_Size->size) == 0;
-}
-
 int CPointFont::GetAdvance(QChar a_Char) const
 {
-    if (!Activate())
-        return 0;
-    FT_Face face = m_Face->Handle();
-    if (FT_Load_Char(face, a_Char.unicode(), kLoadFlags) != 0)
-        return 0;
-    return int((face->glyph->advance.x + 32) >> 6);
+    return m_Size ? m_Size->GetAdvance(a_Char) : 0;
 }
 
 int CPointFont::DrawChar(QImage& a_Target, int a_X, int a_Y, QChar a_Char, QRgb a_Colour) const
 {
-    if (!Activate())
+    if (!m_Size || !m_Size->Activate())
         return 0;
     FT_Face face = m_Face->Handle();
-    if (FT_Load_Char(face, a_Char.unicode(), kLoadFlags | FT_LOAD_RENDER) != 0)
+    if (FT_Load_Char(face, a_Char.unicode(), CFaceSize::kLoadFlags | FT_LOAD_RENDER) != 0)
         return 0;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode == FT_PIXEL_MODE_MONO || bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
         const int left = a_X + slot->bitmap_left;
         const int top = a_Y + m_Ascent - slot->bitmap_top;
-        for (unsigned row = 0; row < bitmap.rows; ++row)
+        CDotWriter dots(a_Target, a_Colour);
+        for (unsigned row = 0; row < bitmap.rows; ++row) {
+            const int y = top + int(row);
+            if (!dots.SelectRow(y))
+                continue;
             for (unsigned column = 0; column < bitmap.width; ++column)
-                if (BitmapDot(bitmap, row, column) && a_Target.valid(left + int(column), top + int(row)))
-                    a_Target.setPixel(left + int(column), top + int(row), a_Colour);
+                if (BitmapDot(bitmap, row, column))
+                    dots.Set(left + int(column));
+        }
     }
     return int((slot->advance.x + 32) >> 6);
 }

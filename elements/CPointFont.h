@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class CFaceSize;
 class CFontFace;
 class QImage;
 
@@ -13,7 +14,9 @@ class QImage;
 // single-colour dots. Sizes convert to pixels at 96 dots per inch, and the
 // line's cell is the font's win ascent plus win descent scaled to the size. Glyphs come
 // from the font's embedded bitmaps where it has a strike of the size, otherwise
-// from its outlines with black-and-white hinting.
+// from its outlines with black-and-white hinting. Fonts of one face at one
+// pixel size share the face's size object and its advances, so a font is
+// cheap to create and to keep.
 class CPointFont
 {
 public:
@@ -33,6 +36,7 @@ public:
     int GetCellHeight() const { return m_Ascent + m_Descent; }
 
     // Horizontal advance of a character in whole dots; 0 without a font.
+    // Each face, pixel size and character is measured once per process.
     int GetAdvance(QChar a_Char) const;
 
     // Paints the ink dots of a_Char in a_Colour into a_Target, the cell's top
@@ -41,12 +45,10 @@ public:
     int DrawChar(QImage& a_Target, int a_X, int a_Y, QChar a_Char, QRgb a_Colour) const;
 
 private:
-    struct SizeHandle;
-    bool Activate() const;
     void Release();
 
     std::shared_ptr<CFontFace> m_Face;
-    std::unique_ptr<SizeHandle> m_Size;
+    const CFaceSize* m_Size = nullptr;  // owned by m_Face
     int m_Tenths = 0;
     int m_PixelsPerEm = 0;
     int m_Ascent = 0;

@@ -38,9 +38,9 @@ bool CStaticText::UsesBuiltinFont() const
     return TextUsesBuiltinFont(m_Size, m_UseBuiltin);
 }
 
-ElementTextFont CStaticText::TextFont()
+ElementTextFont CStaticText::TextFont() const
 {
-    return {m_Font, m_FontName, GetPixelHeight(), UsesBuiltinFont()};
+    return {m_FontName, GetPixelHeight(), UsesBuiltinFont()};
 }
 
 void CStaticText::SetText(const QString& a_Text)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CGraphElement.h"
-#include "CPointFont.h"
 #include "ElementText.h"
 
 #include <QString>
@@ -53,8 +52,6 @@ public:
     quint32 m_UseBuiltin = 0;
 
 private:
-    ElementTextFont TextFont();
+    ElementTextFont TextFont() const;
     quint32 CompileTextList(CByteArray& a_Image);
-
-    CPointFont m_Font;  // set up for the element's height before each use
 };

@@ -3,13 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <algorithm>
-
-bool CompileKey::operator<(const CompileKey& a_Other) const
+size_t qHash(const CompileKey& a_Key, size_t a_Seed)
 {
-    if (kind != a_Other.kind)
-        return kind < a_Other.kind;
-    return std::lexicographical_compare(parts.begin(), parts.end(), a_Other.parts.begin(), a_Other.parts.end());
+    return qHashMulti(a_Seed, a_Key.kind, a_Key.parts);
 }
 
 QString CompileKeyPath(const QString& a_Path)
@@ -21,10 +17,10 @@ QString CompileKeyPath(const QString& a_Path)
 
 std::optional<quint32> CCompileCache::Find(const CompileKey& a_Key) const
 {
-    const auto it = m_Offsets.find(a_Key);
-    if (it == m_Offsets.end())
+    const auto it = m_Offsets.constFind(a_Key);
+    if (it == m_Offsets.constEnd())
         return std::nullopt;
-    return it->second;
+    return *it;
 }
 
 CCompileCache& CompiledRecordMap()

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <map>
 #include <optional>
 #include <type_traits>
 
@@ -22,9 +22,10 @@ struct CompileKey
     QString kind;
     QStringList parts;
 
-    bool operator<(const CompileKey& a_Other) const;
     bool operator==(const CompileKey& a_Other) const = default;
 };
+
+size_t qHash(const CompileKey& a_Key, size_t a_Seed = 0);
 
 // Builds a key from its kind and its values; numbers become their decimal text.
 template <class... Parts>
@@ -40,12 +41,12 @@ class CCompileCache
 public:
     // The stored offset; nothing when the key is not present.
     std::optional<quint32> Find(const CompileKey& a_Key) const;
-    void Store(const CompileKey& a_Key, quint32 a_Offset) { m_Offsets[a_Key] = a_Offset; }
+    void Store(const CompileKey& a_Key, quint32 a_Offset) { m_Offsets.insert(a_Key, a_Offset); }
     void Clear() { m_Offsets.clear(); }
     qsizetype Size() const { return qsizetype(m_Offsets.size()); }
 
 private:
-    std::map<CompileKey, quint32> m_Offsets;
+    QHash<CompileKey, quint32> m_Offsets;
 };
 
 // The process-wide caches of the image compiler.

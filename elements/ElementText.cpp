@@ -1,5 +1,6 @@
 #include "ElementText.h"
 
+#include "CFontSizeCache.h"
 #include "CPointFont.h"
 #include "ColorRef.h"
 #include "DotFont.h"
@@ -33,9 +34,10 @@ int ElementTextFont::TextWidth(const QString& a_Text) const
 {
     if (builtin)
         return DotFontWidth(DotFontIndex(pixelHeight)) * int(a_Text.size());
-    if (!FindPointSizeForHeight(font, faceName, pixelHeight))
-        return 0;
-    return GetTextExtentInFont(font, a_Text).width();
+    if (a_Text.isEmpty())
+        return 0;  // most of a dynamic text's 256 states
+    const CPointFont* font = CFontSizeCache::ForHeight(faceName, pixelHeight);
+    return font ? GetTextExtentInFont(*font, a_Text).width() : 0;
 }
 
 QImage ElementTextFont::Render(QSize a_Size, int a_X, const QString& a_Text, bool a_Reverse) const
@@ -51,8 +53,8 @@ QImage ElementTextFont::Render(QSize a_Size, int a_X, const QString& a_Text, boo
     if (builtin) {
         QPainter painter(&dots);
         DrawDotFontText(painter, dots.rect().adjusted(a_X, 0, 0, 0), a_Text, QColor(ink), DotFontIndex(pixelHeight));
-    } else if (FindPointSizeForHeight(font, faceName, pixelHeight)) {
-        DrawTextInFont(dots, QPoint(a_X, 0), a_Text, font, ink);
+    } else if (const CPointFont* font = CFontSizeCache::ForHeight(faceName, pixelHeight)) {
+        DrawTextInFont(dots, QPoint(a_X, 0), a_Text, *font, ink);
     }
     return dots;
 }

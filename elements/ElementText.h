@@ -4,8 +4,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class CPointFont;
-
 // What the static and the dynamic text share: one line of text in one of
 // five heights, drawn with the panel's built-in dot font or with a Windows
 // font rendered into dots.
@@ -22,10 +20,10 @@ bool TextSizeHasBuiltinFont(quint32 a_SizeIndex);
 bool TextUsesBuiltinFont(quint32 a_SizeIndex, quint32 a_UseBuiltin);
 
 // The font a text element measures and draws with: the dot font of its
-// height, or a_Font set up for that height in the face.
+// height, or the process's font of that height in the face (see
+// CFontSizeCache).
 struct ElementTextFont
 {
-    CPointFont& font;
     const QString& faceName;
     int pixelHeight;
     bool builtin;

@@ -10,11 +10,16 @@ void ReadBackBits(const QImage& a_Image, const QRect& a_Rect, QRgb a_Background,
         return;
     const QRgb background = a_Background & RGB_MASK;
     a_Rows.reserve(BytesPerRow(a_Rect.width()) * a_Rect.height());
+    // Images of 32-bit pixels are read through their scan lines.
+    const bool direct = a_Image.format() == QImage::Format_RGB32 || a_Image.format() == QImage::Format_ARGB32;
     for (int y = a_Rect.top(); y <= a_Rect.bottom(); ++y) {
+        const bool rowInside = y >= 0 && y < a_Image.height();
+        const auto* line = rowInside && direct ? reinterpret_cast<const QRgb*>(a_Image.constScanLine(y)) : nullptr;
         unsigned char byte = 0;
         for (int x = a_Rect.left(); x <= a_Rect.right(); ++x) {
             const int column = x - a_Rect.left();
-            const bool ink = a_Image.valid(x, y) && (a_Image.pixel(x, y) & RGB_MASK) != background;
+            const bool inside = rowInside && x >= 0 && x < a_Image.width();
+            const bool ink = inside && ((line ? line[x] : a_Image.pixel(x, y)) & RGB_MASK) != background;
             if (ink)
                 byte |= static_cast<unsigned char>(1u << (column % 8));
             if (column % 8 == 7) {

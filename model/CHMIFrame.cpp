@@ -60,19 +60,13 @@ int CHMIFrame::RemoveElement(CGraphElement* a_Element)
 
 quint16 CHMIFrame::NextElementNumber(quint32 a_Type) const
 {
-    quint16 candidate = 0;
-    bool taken = true;
-    while (taken) {
-        taken = false;
-        for (const CGraphElement* element : m_ElementList) {
-            if (element->GetType() == a_Type && element->GetID() == candidate) {
-                ++candidate;
-                taken = true;
-                break;
-            }
-        }
+    // n elements hold at most n numbers, so one of 0..n is free.
+    std::vector<bool> taken(static_cast<size_t>(m_ElementList.GetCount()) + 1);
+    for (const CGraphElement* element : m_ElementList) {
+        if (element->GetType() == a_Type && element->GetID() < taken.size())
+            taken[element->GetID()] = true;
     }
-    return candidate;
+    return static_cast<quint16>(std::find(taken.begin(), taken.end(), false) - taken.begin());
 }
 
 void CHMIFrame::MoveElementsToHead(const CObList& a_Selection)

@@ -6,21 +6,53 @@ namespace {
 constexpr DWORD kBitmapLibVersion = 1;
 }
 
-quint32 CSingleColorBitmapLib::FindIdentical(const CSingleColorBitmapLibItem& a_Item) const
+namespace {
+
+size_t ContentHash(const CSingleColorBitmapLibItem& a_Item)
 {
-    for (const CSingleColorBitmapLibItem* item : m_SingleColorBitmapList) {
+    return qHashMulti(0, a_Item.m_Width, a_Item.m_Height, a_Item.m_Rows.Bytes());
+}
+
+} // namespace
+
+void CSingleColorBitmapLib::IndexItem(CSingleColorBitmapLibItem* a_Item)
+{
+    m_ByContent[ContentHash(*a_Item)].append(a_Item);
+    m_UsedIds.insert(a_Item->m_Id);
+}
+
+void CSingleColorBitmapLib::BuildIndex()
+{
+    if (m_IndexBuilt)
+        return;
+    for (CSingleColorBitmapLibItem* item : m_SingleColorBitmapList)
+        IndexItem(item);
+    m_LowestFreeId = 1;
+    m_IndexBuilt = true;
+}
+
+// The id of the first listed picture identical to a_Item, or 0.
+quint32 CSingleColorBitmapLib::FindIdentical(const CSingleColorBitmapLibItem& a_Item)
+{
+    BuildIndex();
+    const auto candidates = m_ByContent.constFind(ContentHash(a_Item));
+    if (candidates == m_ByContent.constEnd())
+        return 0;
+    for (const CSingleColorBitmapLibItem* item : *candidates) {
         if (item->IsSame(a_Item))
             return item->m_Id;
     }
     return 0;
 }
 
-quint32 CSingleColorBitmapLib::NextFreeId() const
+// The lowest id from 1 that no picture holds. Ids are only taken while the
+// index stands, so the search goes on from where the last one ended.
+quint32 CSingleColorBitmapLib::NextFreeId()
 {
-    quint32 id = 1;
-    while (FindItem(id))
-        ++id;
-    return id;
+    BuildIndex();
+    while (m_UsedIds.contains(m_LowestFreeId))
+        ++m_LowestFreeId;
+    return m_LowestFreeId;
 }
 
 quint32 CSingleColorBitmapLib::AddItem(CSingleColorBitmapLibItem*& a_Item)
@@ -32,6 +64,7 @@ quint32 CSingleColorBitmapLib::AddItem(CSingleColorBitmapLibItem*& a_Item)
     }
     a_Item->m_Id = NextFreeId();
     m_SingleColorBitmapList.AddTail(a_Item);
+    IndexItem(a_Item);
     return a_Item->m_Id;
 }
 
@@ -80,6 +113,10 @@ void CSingleColorBitmapLib::DropUnreferenced()
 
 void CSingleColorBitmapLib::Serialize(CArchive& ar)
 {
+    // Both directions change the list: the index is built again when needed.
+    m_IndexBuilt = false;
+    m_ByContent.clear();
+    m_UsedIds.clear();
     if (ar.IsStoring()) {
         ar << kBitmapLibVersion;
         DropUnreferenced();

@@ -3,10 +3,16 @@
 #include "COwnedObList.h"
 #include "CSingleColorBitmapLibItem.h"
 
+#include <QHash>
+#include <QList>
+#include <QSet>
+
 class CArchive;
 
 // The project's library of 1-bit pictures, shared by number. Writing it
-// leaves out (and deletes) the pictures that no element counted.
+// leaves out (and deletes) the pictures that no element counted. The list
+// changes only through the library: adding a picture looks it up by content
+// and takes its id from an index the library keeps beside the list.
 class CSingleColorBitmapLib
 {
 public:
@@ -30,7 +36,16 @@ public:
     CTypedObList<CSingleColorBitmapLibItem> m_SingleColorBitmapList;
 
 private:
-    quint32 FindIdentical(const CSingleColorBitmapLibItem& a_Item) const;
-    quint32 NextFreeId() const;
+    quint32 FindIdentical(const CSingleColorBitmapLibItem& a_Item);
+    quint32 NextFreeId();
     void DropUnreferenced();
+    void BuildIndex();
+    void IndexItem(CSingleColorBitmapLibItem* a_Item);
+
+    // The list's pictures by content (in list order) and the ids in use; built
+    // from the list on the first add after a load or a save.
+    bool m_IndexBuilt = false;
+    QHash<size_t, QList<CSingleColorBitmapLibItem*>> m_ByContent;
+    QSet<quint32> m_UsedIds;
+    quint32 m_LowestFreeId = 1;  // no id below it is free
 };

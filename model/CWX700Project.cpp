@@ -7,7 +7,9 @@
 #include "PortPlcDefines.h"
 #include "StringTable.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 IMPLEMENT_SERIAL(CWX700Project, CObject, 1)
 
@@ -83,10 +85,30 @@ CHMIFrame* CWX700Project::FindFrame(quint16 a_ID) const
 
 int CWX700Project::AddFrame(CHMIFrame* a_Frame)
 {
-    if (FindFrame(a_Frame->GetID()))
-        return 0;
-    m_FrameList.AddTail(a_Frame);
-    SortFrames();
+    // One pass looks for the number, checks that the list is in strictly
+    // ascending order and finds where the frame goes. A list in that order
+    // takes the frame at its place, which is what sorting would give.
+    const quint16 id = a_Frame->GetID();
+    bool ascending = true;
+    qsizetype position = 0;
+    qsizetype index = 0;
+    int previous = -1;
+    for (const CHMIFrame* frame : m_FrameList) {
+        const quint16 listed = frame->GetID();
+        if (listed == id)
+            return 0;
+        ascending = ascending && listed > previous;
+        if (listed < id)
+            position = index + 1;
+        previous = listed;
+        ++index;
+    }
+    if (ascending) {
+        m_FrameList.InsertAt(position, a_Frame);
+    } else {
+        m_FrameList.AddTail(a_Frame);
+        SortFrames();
+    }
     return 1;
 }
 
@@ -109,36 +131,27 @@ CHMIFrame* CWX700Project::GetNextFrame(const CHMIFrame* a_Frame) const
 
 void CWX700Project::SortFrames()
 {
-    // Insert each frame in front of the first smaller one: descending order,
-    // then refill from the tail. Of two equal numbers the later one comes first.
-    CObList descending;
-    for (CHMIFrame* frame : m_FrameList) {
-        qsizetype position = 0;
-        while (position < descending.GetCount()
-               && static_cast<CHMIFrame*>(descending.GetAt(position))->GetID() >= frame->GetID())
-            ++position;
-        descending.InsertAt(position, frame);
-    }
+    // Ascending numbers; of two equal numbers the later one comes first, so
+    // the list is reversed before the stable sort.
+    std::vector<CHMIFrame*> frames(m_FrameList.begin(), m_FrameList.end());
+    std::reverse(frames.begin(), frames.end());
+    std::stable_sort(frames.begin(), frames.end(),
+                     [](const CHMIFrame* a, const CHMIFrame* b) { return a->GetID() < b->GetID(); });
     m_FrameList.RemoveAll();
-    for (qsizetype i = descending.GetCount() - 1; i >= 0; --i)
-        m_FrameList.AddTail(static_cast<CHMIFrame*>(descending.GetAt(i)));
+    for (CHMIFrame* frame : frames)
+        m_FrameList.AddTail(frame);
 }
 
 quint16 CWX700Project::NextFreeFrameNumber() const
 {
-    quint32 candidate = g_OldProjectImported ? 65535 : 1;
-    bool taken = true;
-    while (taken) {
-        taken = false;
-        for (const CHMIFrame* frame : m_FrameList) {
-            if (frame->GetID() == candidate) {
-                ++candidate;
-                taken = true;
-                break;
-            }
-        }
-    }
-    return static_cast<quint16>(candidate);
+    // Numbers are 16 bits wide: past 65535 the count wraps to 0.
+    constexpr quint32 kNumberCount = 0x10000;
+    std::vector<bool> taken(kNumberCount + 1);
+    for (const CHMIFrame* frame : m_FrameList)
+        taken[frame->GetID()] = true;
+    const quint32 start = g_OldProjectImported ? 65535 : 1;
+    const auto free = std::find(taken.begin() + start, taken.end(), false);
+    return static_cast<quint16>(free - taken.begin());
 }
 
 CPortCom* CWX700Project::GetPortCom(int a_Port)

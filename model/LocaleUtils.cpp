@@ -110,9 +110,13 @@ LANGID LangIdFromLocaleName(const QString& a_LocaleName)
     return 0;
 }
 
-LANGID GetSystemDefaultLangId()
+namespace {
+
+// The language of a locale, matched by locale name, then by language alone;
+// Chinese (PRC) for a locale the table does not know.
+LANGID LangIdOfLocale(const QLocale& a_Locale)
 {
-    const QString name = QLocale().name().replace(u'_', u'-');
+    const QString name = a_Locale.name().replace(u'_', u'-');
     if (const LANGID exact = LangIdFromLocaleName(name))
         return exact;
     const QString language = LanguagePart(name);
@@ -121,6 +125,22 @@ LANGID GetSystemDefaultLangId()
             return entry.m_LangId;
     }
     return kChinesePrc;
+}
+
+} // namespace
+
+LANGID GetSystemDefaultLangId()
+{
+    // Every text element created asks for it, so the answer is kept for as
+    // long as the default locale stays the one it was worked out for.
+    static QLocale s_Locale(QLocale::C);
+    static LANGID s_LangId = LangIdOfLocale(s_Locale);
+    const QLocale current;
+    if (current != s_Locale) {
+        s_LangId = LangIdOfLocale(current);
+        s_Locale = current;
+    }
+    return s_LangId;
 }
 
 bool GetSystemLocaleList(QStringList& a_List, bool a_InstalledOnly)

@@ -3,6 +3,7 @@
 #include <QFileDevice>
 #include <QIODevice>
 #include <QStringDecoder>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -16,6 +17,8 @@ constexpr DWORD kBigClassTag = 0x80000000;
 constexpr WORD kBigObjectTag = 0x7FFF;
 constexpr DWORD kMaxMapCount = 0x3FFFFFFE;
 constexpr WORD kMaxClassNameLength = 63;
+// Bytes the archive collects before it writes them, or reads ahead of a file.
+constexpr qint64 kBufferBytes = 64 * 1024;
 
 // Text of the ANSI string form: the Chinese code page project files hold their
 // texts in (GB18030, a superset of GBK), or Latin-1 where it is not available.
@@ -34,15 +37,26 @@ CArchive::CArchive(QIODevice* a_Device, Mode a_Mode)
 {
     m_StoreMap.insert(nullptr, kNullTag);
     m_LoadArray.push_back(LoadEntry{});
+    m_bReadAhead = a_Mode == load && qobject_cast<QFileDevice*>(a_Device) && !a_Device->isSequential();
+    if (a_Mode == store || m_bReadAhead)
+        m_pBuffer = std::make_unique<char[]>(kBufferBytes);
 }
 
-CArchive::~CArchive() = default;
-
-void CArchive::RequireMode(Mode a_Mode) const
+CArchive::~CArchive()
 {
-    if (m_nMode != a_Mode)
-        throw CArchiveException(a_Mode == store ? CArchiveException::readOnly
-                                                : CArchiveException::writeOnly);
+    // Close reports failures; here the rest goes out (or back) quietly.
+    try {
+        if (m_nMode == store)
+            WriteBuffered();
+        else
+            ReturnReadAhead();
+    } catch (const CArchiveException&) {
+    }
+}
+
+void CArchive::ThrowWrongMode(Mode a_Required)
+{
+    throw CArchiveException(a_Required == store ? CArchiveException::readOnly : CArchiveException::writeOnly);
 }
 
 void CArchive::Write(const void* a_Buf, qint64 a_Count)
@@ -50,8 +64,35 @@ void CArchive::Write(const void* a_Buf, qint64 a_Count)
     RequireMode(store);
     if (a_Count <= 0)
         return;
-    if (m_pDevice->write(static_cast<const char*>(a_Buf), a_Count) != a_Count)
+    if (a_Count > kBufferBytes - m_nBufferEnd) {
+        WriteBuffered();
+        if (a_Count >= kBufferBytes) {
+            if (m_pDevice->write(static_cast<const char*>(a_Buf), a_Count) != a_Count)
+                throw CArchiveException(CArchiveException::writeFailed, m_pDevice->errorString());
+            return;
+        }
+    }
+    std::memcpy(m_pBuffer.get() + m_nBufferEnd, a_Buf, size_t(a_Count));
+    m_nBufferEnd += a_Count;
+}
+
+void CArchive::WriteBuffered()
+{
+    const qint64 pending = m_nBufferEnd;
+    if (pending == 0)
+        return;
+    m_nBufferEnd = 0;
+    if (m_pDevice->write(m_pBuffer.get(), pending) != pending)
         throw CArchiveException(CArchiveException::writeFailed, m_pDevice->errorString());
+}
+
+// Reads the file's next block into the buffer; false at its end.
+bool CArchive::FillBuffer()
+{
+    const qint64 got = m_pDevice->read(m_pBuffer.get(), kBufferBytes);
+    m_nBufferPos = 0;
+    m_nBufferEnd = got < 0 ? 0 : got;
+    return m_nBufferEnd > 0;
 }
 
 qint64 CArchive::Read(void* a_Buf, qint64 a_Count)
@@ -59,8 +100,40 @@ qint64 CArchive::Read(void* a_Buf, qint64 a_Count)
     RequireMode(load);
     if (a_Count <= 0)
         return 0;
-    const qint64 got = m_pDevice->read(static_cast<char*>(a_Buf), a_Count);
-    return got < 0 ? 0 : got;
+    if (a_Count <= m_nBufferEnd - m_nBufferPos) {
+        std::memcpy(a_Buf, m_pBuffer.get() + m_nBufferPos, size_t(a_Count));
+        m_nBufferPos += a_Count;
+        return a_Count;
+    }
+    if (!m_bReadAhead) {
+        const qint64 got = m_pDevice->read(static_cast<char*>(a_Buf), a_Count);
+        return got < 0 ? 0 : got;
+    }
+    auto* out = static_cast<char*>(a_Buf);
+    qint64 done = 0;
+    while (done < a_Count) {
+        if (m_nBufferPos == m_nBufferEnd) {
+            if (a_Count - done >= kBufferBytes) {
+                const qint64 got = m_pDevice->read(out + done, a_Count - done);
+                return done + (got < 0 ? 0 : got);
+            }
+            if (!FillBuffer())
+                break;
+        }
+        const qint64 take = qMin(a_Count - done, m_nBufferEnd - m_nBufferPos);
+        std::memcpy(out + done, m_pBuffer.get() + m_nBufferPos, size_t(take));
+        m_nBufferPos += take;
+        done += take;
+    }
+    return done;
+}
+
+void CArchive::ReturnReadAhead()
+{
+    const qint64 ahead = m_nBufferEnd - m_nBufferPos;
+    m_nBufferPos = m_nBufferEnd = 0;
+    if (m_bReadAhead && ahead > 0)
+        m_pDevice->seek(m_pDevice->pos() - ahead);
 }
 
 void CArchive::ReadExact(void* a_Buf, qint64 a_Count)
@@ -71,9 +144,12 @@ void CArchive::ReadExact(void* a_Buf, qint64 a_Count)
 
 qint64 CArchive::BytesLeft() const
 {
+    const qint64 buffered = m_nMode == load ? m_nBufferEnd - m_nBufferPos : 0;
     if (m_pDevice->isSequential())
-        return m_pDevice->bytesAvailable();
-    return qMax<qint64>(0, m_pDevice->size() - m_pDevice->pos());
+        return buffered + m_pDevice->bytesAvailable();
+    if (m_nDeviceSize < 0)
+        m_nDeviceSize = m_pDevice->size();
+    return buffered + qMax<qint64>(0, m_nDeviceSize - m_pDevice->pos());
 }
 
 void CArchive::RequireBytes(quint64 a_Count, quint64 a_ItemBytes) const
@@ -83,17 +159,27 @@ void CArchive::RequireBytes(quint64 a_Count, quint64 a_ItemBytes) const
         throw CArchiveException(CArchiveException::endOfFile);
 }
 
+// Numbers go straight into the buffer and out of it: most of a project file
+// is numbers of a few bytes each.
 template <class T>
 void CArchive::WriteLE(T a_Value)
 {
-    unsigned char bytes[sizeof(T)];
-    qToLittleEndian(a_Value, bytes);
-    Write(bytes, sizeof(T));
+    RequireMode(store);
+    if (m_nBufferEnd + qint64(sizeof(T)) > kBufferBytes)
+        WriteBuffered();
+    qToLittleEndian(a_Value, m_pBuffer.get() + m_nBufferEnd);
+    m_nBufferEnd += sizeof(T);
 }
 
 template <class T>
 T CArchive::ReadLE()
 {
+    RequireMode(load);
+    if (m_nBufferEnd - m_nBufferPos >= qint64(sizeof(T))) {
+        const T value = qFromLittleEndian<T>(m_pBuffer.get() + m_nBufferPos);
+        m_nBufferPos += sizeof(T);
+        return value;
+    }
     unsigned char bytes[sizeof(T)];
     ReadExact(bytes, sizeof(T));
     return qFromLittleEndian<T>(bytes);
@@ -160,10 +246,14 @@ void CArchive::WriteString(const QString& a_String)
     } else {
         *this << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << length;
     }
-    QByteArray bytes(static_cast<qsizetype>(length) * 2, Qt::Uninitialized);
-    for (qsizetype i = 0; i < a_String.size(); ++i)
-        qToLittleEndian<char16_t>(a_String.at(i).unicode(), bytes.data() + 2 * i);
-    Write(bytes.constData(), bytes.size());
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        Write(a_String.utf16(), a_String.size() * 2);
+    } else {
+        QByteArray bytes(a_String.size() * 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < a_String.size(); ++i)
+            qToLittleEndian<char16_t>(a_String.at(i).unicode(), bytes.data() + 2 * i);
+        Write(bytes.constData(), bytes.size());
+    }
 }
 
 // The length prefix of a string; -1 for the Unicode marker FF FE FF.
@@ -196,13 +286,18 @@ QString CArchive::ReadStringChars(qint64 a_Length, bool a_Unicode)
 {
     const qint64 charBytes = a_Unicode ? 2 : 1;
     RequireBytes(static_cast<quint64>(a_Length), charBytes);
-    QByteArray bytes(a_Length * charBytes, Qt::Uninitialized);
-    ReadExact(bytes.data(), bytes.size());
-    if (!a_Unicode)
+    if (!a_Unicode) {
+        QByteArray bytes(a_Length, Qt::Uninitialized);
+        ReadExact(bytes.data(), bytes.size());
         return DecodeAnsi(bytes);
+    }
     QString text(a_Length, Qt::Uninitialized);
-    for (qint64 i = 0; i < a_Length; ++i)
-        text[i] = QChar(qFromLittleEndian<char16_t>(bytes.constData() + 2 * i));
+    char16_t* chars = reinterpret_cast<char16_t*>(text.data());
+    ReadExact(chars, a_Length * 2);
+    if constexpr (QSysInfo::ByteOrder != QSysInfo::LittleEndian) {
+        for (qint64 i = 0; i < a_Length; ++i)
+            chars[i] = qFromLittleEndian(chars[i]);
+    }
     return text;
 }
 
@@ -363,8 +458,11 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass* a_Required
 
 void CArchive::Flush()
 {
-    if (m_nMode != store)
+    if (m_nMode != store) {
+        ReturnReadAhead();
         return;
+    }
+    WriteBuffered();
     if (auto* file = qobject_cast<QFileDevice*>(m_pDevice)) {
         if (!file->flush() || file->error() != QFileDevice::NoError)
             throw CArchiveException(CArchiveException::writeFailed, file->errorString());

@@ -25,6 +25,12 @@ class QIODevice;
 //   DWORD (with bit 31 set for classes). Classes and objects share one index
 //   sequence starting at 1.
 // Every failure raises CArchiveException. The device stays owned by the caller.
+//
+// Bytes go through a buffer of the archive's own: a storing archive hands
+// them to the device in blocks (Flush and Close push the rest, and report a
+// device that did not take them); a loading archive reads a file in blocks and
+// puts the file back at its own position when it closes. Other devices are
+// read only as far as the archive reads, so their position always follows it.
 class CArchive
 {
 public:
@@ -46,7 +52,9 @@ public:
     void ReadExact(void* a_Buf, qint64 a_Count);
 
     // Bytes not yet read (loading). Readers use it to refuse lengths and counts
-    // the rest of the file cannot hold before allocating for them.
+    // the rest of the file cannot hold before allocating for them. The size of
+    // a device that is not sequential is taken once, at the first ask: a device
+    // being read does not grow.
     qint64 BytesLeft() const;
     // Raises endOfFile when fewer than a_Count items of a_ItemBytes bytes each
     // can follow.
@@ -81,7 +89,8 @@ public:
     // Schema of the class record of the object being read.
     UINT GetObjectSchema() const { return m_nObjectSchema; }
 
-    // Pushes written bytes to the device and checks that it took them.
+    // Storing: pushes written bytes to the device and checks that it took
+    // them. Loading: puts a file read ahead back at the archive's position.
     void Flush();
     void Close();
 
@@ -137,7 +146,12 @@ private:
     template <class T>
     T ReadLE();
 
-    void RequireMode(Mode a_Mode) const;
+    void RequireMode(Mode a_Mode) const
+    {
+        if (m_nMode != a_Mode) [[unlikely]]
+            ThrowWrongMode(a_Mode);
+    }
+    [[noreturn]] static void ThrowWrongMode(Mode a_Required);
     void WriteIndexTag(DWORD a_Index, DWORD a_ClassFlag);
     Tag ReadTag(const CRuntimeClass* a_Required);
     const CRuntimeClass* LoadClassRecord(UINT* a_Schema);
@@ -146,8 +160,19 @@ private:
     qint64 ReadStringLength();
     QString ReadStringChars(qint64 a_Length, bool a_Unicode);
 
+    void WriteBuffered();
+    void ReturnReadAhead();
+    bool FillBuffer();
+
     QIODevice* m_pDevice;
     Mode m_nMode;
+    mutable qint64 m_nDeviceSize = -1;  // not yet known
+    bool m_bReadAhead = false;  // loading from a file
+    // Storing: the bytes [0, m_nBufferEnd) wait for the device. Loading: the
+    // bytes [m_nBufferPos, m_nBufferEnd) were read ahead and not handed out.
+    std::unique_ptr<char[]> m_pBuffer;
+    qint64 m_nBufferPos = 0;
+    qint64 m_nBufferEnd = 0;
     UINT m_nObjectSchema = 0xFFFFFFFF;
     DWORD m_nMapCount = 1;
     QHash<const void*, DWORD> m_StoreMap;

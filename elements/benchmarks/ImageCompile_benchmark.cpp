@@ -1,5 +1,6 @@
-// Compile time and size of the download image of a large project: 200 frames
-// of 20 lamps, static texts and pictures each. Run with KM510_APP_DIR set to
+// Compile time and size of the download image of generated projects: 50 and
+// 200 frames of 20 lamps, static texts and pictures each, compiled again and
+// again as the designer does (warm: the fonts are open after the first). Run with KM510_APP_DIR set to
 // the build's bin folder, where the lamp pictures are installed:
 //   KM510_APP_DIR=build/<name>/bin build/<name>/bench/elements_image_benchmark
 #include "AppDir.h"
@@ -20,7 +21,7 @@ void BM_CompileLargeProject(benchmark::State& a_State)
         return;
     }
     CImageTestProject project;
-    AddGeneratedFrames(project, 200, 20);
+    AddGeneratedFrames(project, int(a_State.range(0)), 20);
     CByteArray image;
     for (auto _ : a_State) {
         CImageBuilder().Build(project.Project(), image);
@@ -28,6 +29,6 @@ void BM_CompileLargeProject(benchmark::State& a_State)
     }
     a_State.counters["image_bytes"] = double(image.GetSize());
 }
-BENCHMARK(BM_CompileLargeProject)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompileLargeProject)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 } // namespace

@@ -1,6 +1,7 @@
 // Rendering and compile throughput of the monochrome text engine.
 #include "CByteArray.h"
 #include "CGlyphBitmap.h"
+#include "CStaticText.h"
 #include "CompileCaches.h"
 #include "ImageResources.h"
 
@@ -10,6 +11,9 @@
 #include <QStringList>
 
 #include <iconv.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -38,6 +42,22 @@ QString Gb2312Hanzi()
     return out;
 }
 
+// a_Count static texts in the Song face at the four heights it is drawn at,
+// each measured once, as the texts of an open project are.
+std::vector<std::unique_ptr<CStaticText>> LiveTexts(int a_Count, const QString& a_Face)
+{
+    std::vector<std::unique_ptr<CStaticText>> texts;
+    for (int i = 0; i < a_Count; ++i) {
+        auto text = std::make_unique<CStaticText>();
+        text->m_FontName = a_Face;
+        text->m_Size = quint32(1 + i % 4);
+        text->SetText(QStringLiteral("\u6e29\u5ea6%1").arg(i % 10));
+        texts.push_back(std::move(text));
+    }
+    return texts;
+}
+
+// The argument is the number of static texts alive while the glyphs render.
 void RenderGb2312At16Dots(benchmark::State& a_State)
 {
     const QString hanzi = Gb2312Hanzi();
@@ -46,6 +66,7 @@ void RenderGb2312At16Dots(benchmark::State& a_State)
         return;
     }
     const QString face = QStringLiteral("宋体");
+    const auto texts = LiveTexts(int(a_State.range(0)), face);
     qint64 bytes = 0;
     for (auto _ : a_State) {
         for (QChar c : hanzi) {
@@ -57,7 +78,7 @@ void RenderGb2312At16Dots(benchmark::State& a_State)
     a_State.SetItemsProcessed(a_State.iterations() * hanzi.size());
     a_State.counters["glyph_bytes"] = double(bytes) / double(a_State.iterations());
 }
-BENCHMARK(RenderGb2312At16Dots)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderGb2312At16Dots)->Arg(0)->Arg(1000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 // 1,000 texts of eight characters each, drawn from the GB2312 characters so
 // that they share some glyphs, compiled into a fresh image after the caches

@@ -1,8 +1,9 @@
 // Writes the seeds of the designer-side fuzz targets: project files of the
 // image tests' generated projects (lamps, texts, pictures over several
-// frames) for the installed panel model 1 into <folder>/project, and the BMP files of the reader's tests into
+// frames, and one with a dynamic text) for the installed panel model 1 into <folder>/project, and the BMP files of the reader's tests into
 // <folder>/bmp.
 #include "BmpFixture.h"
+#include "CDynamicText.h"
 #include "CLedGE.h"
 #include "CStaticText.h"
 #include "ImageTestProject.h"
@@ -39,6 +40,16 @@ void SaveProjects(const QString& a_Folder)
     project.Add(frame, new CLedGE, 250, 60);
     auto& text = project.Add(frame, new CStaticText, 0, 0);
     text.SetText(QStringLiteral("运行 RUN"));
+    auto& states = project.Add(frame, new CDynamicText, 100, 20);
+    const char* values[] = {"0", "1", "-1"};
+    const char* texts[] = {"OFF", "运行", ""};
+    for (int n = 1; n <= 3; ++n) {
+        states.GetState(n).SetDataMode(3);
+        states.GetState(n).SetValueText(QString::fromLatin1(values[n - 1]));
+        states.GetState(n).SetDisplayText(QString::fromUtf8(texts[n - 1]));
+    }
+    states.SetAlign(CDynamicText::AlignCentre);
+    states.SetReverse(1);
     Save(a_Folder, QStringLiteral("edge.HPX"), ProjectFileOf(project.Project()));
 }
 

@@ -460,6 +460,25 @@ TEST(DynamicText, DesignerShowsTheFirstTextAlignedByItsOwnWidth)
         }
 }
 
+TEST(DynamicText, AddressFollowsPortSwapsAndChangedPorts)
+{
+    CImageTestProject project;
+    CDynamicText text;
+    text.m_Addr.m_Port = 0;
+    text.m_Addr.m_WordAddr = 9;
+    CGraphElement& element = text;
+    element.SwapPorts(0, 2);
+    EXPECT_EQ(text.m_Addr.m_Port, 2);
+    element.SwapPorts(0, 2);
+    EXPECT_EQ(text.m_Addr.m_Port, 0);
+    g_PortChanged[0] = 1;
+    element.RevalidateAddresses();
+    g_PortChanged[0] = 0;
+    EXPECT_TRUE(text.m_Addr.IsOnPanel());
+    EXPECT_EQ(text.m_Addr.m_Width, quint32(CAddr::Word));  // back to the panel's word 0
+    EXPECT_EQ(text.m_Addr.m_WordAddr, 0u);
+}
+
 TEST(DynamicText, PanelOperationsOnStates)
 {
     CImageTestProject project;

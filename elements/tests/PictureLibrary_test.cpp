@@ -135,6 +135,24 @@ TEST_F(PictureLibraryTest, ReadingReplacesTheItemsHeld)
     EXPECT_EQ(other.GetWidth(1), 8u);
 }
 
+// A library read from a file finds its own pictures and forgets the ones it
+// held before.
+TEST_F(PictureLibraryTest, AfterReadingAddsMatchThePicturesRead)
+{
+    Add("a.bmp", Picture(8, 1));
+    Add("b.bmp", Picture(16, 1));
+    m_Lib.AddRef(1);
+    m_Lib.AddRef(2);
+    const QByteArray saved = Store(m_Lib);
+    CSingleColorBitmapLib other;
+    LoadBitmapLibFile(other, m_Folder.Write("c.bmp", Picture(24, 4)));
+    Load(saved, other);
+    EXPECT_EQ(LoadBitmapLibFile(other, m_Folder.Path("b.bmp")), 2);
+    EXPECT_EQ(LoadBitmapLibFile(other, m_Folder.Path("c.bmp")), 3);
+    EXPECT_EQ(LoadBitmapLibFile(other, m_Folder.Path("c.bmp")), 3);
+    EXPECT_EQ(Ids(other), (QList<quint32>{1, 2, 3}));
+}
+
 TEST_F(PictureLibraryTest, CompilesEachPictureOnce)
 {
     Add("a.bmp", Picture(9, 2));

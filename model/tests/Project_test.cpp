@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <memory>
 #include <stdexcept>
 
@@ -73,6 +75,44 @@ TEST_F(ProjectTest, SortPutsTheLaterOfEqualNumbersFirst)
     EXPECT_EQ(FrameNumbers(project), (QList<quint16>{1, 2, 2, 0xFFFF}));
     EXPECT_EQ(project.GetFrameList().GetAt(1), second);
     EXPECT_EQ(project.GetFrameList().GetAt(2), first);
+}
+
+// Adding a frame orders the list as appending it and sorting does, whether
+// the list held was in order, out of order or held equal numbers.
+TEST_F(ProjectTest, AddedFramesGoWhereASortPutsThem)
+{
+    struct Case { QList<quint16> held; quint16 added; };
+    const Case cases[] = {
+        {{}, 5},           {{1, 2, 4}, 3},     {{1, 2, 4}, 9},  {{1, 2, 4}, 0},
+        {{4, 2, 1}, 3},    {{2, 2, 5}, 1},     {{2, 2, 5}, 3},  {{7, 3, 3, 9, 0xFFFF}, 8},
+    };
+    const auto order = [](const CWX700Project& a_Project) {
+        QStringList tags;
+        for (const CHMIFrame* frame : a_Project.GetFrameList())
+            tags.append(frame->GetDesc());
+        return tags;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.added);
+        CWX700Project added;
+        CWX700Project sorted;
+        for (qsizetype i = 0; i < c.held.size(); ++i) {
+            for (CWX700Project* project : {&added, &sorted}) {
+                CHMIFrame* frame = MakeFrame(c.held[i]);
+                frame->SetDesc(QString::number(i));
+                project->GetFrameList().AddTail(frame);
+            }
+        }
+        CHMIFrame* frame = MakeFrame(c.added);
+        frame->SetDesc(QStringLiteral("new"));
+        ASSERT_EQ(added.AddFrame(frame), 1);
+        CHMIFrame* reference = MakeFrame(c.added);
+        reference->SetDesc(QStringLiteral("new"));
+        sorted.GetFrameList().AddTail(reference);
+        sorted.SortFrames();
+        EXPECT_EQ(order(added), order(sorted));
+        EXPECT_EQ(FrameNumbers(added), FrameNumbers(sorted));
+    }
 }
 
 TEST_F(ProjectTest, NextFreeFrameNumber)

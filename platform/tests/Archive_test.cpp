@@ -26,17 +26,6 @@ QByteArray RepeatUtf16(qsizetype a_Count)
     return Hex("6100").repeated(a_Count);
 }
 
-CArchiveException::Cause LoadFailure(const QByteArray& a_Bytes,
-                                      const std::function<void(CArchive&)>& a_Read)
-{
-    try {
-        LoadArchive(a_Bytes, a_Read);
-    } catch (const CArchiveException& e) {
-        return e.m_cause;
-    }
-    return CArchiveException::none;
-}
-
 TEST_F(ArchiveTest, NumbersAreLittleEndian)
 {
     const QByteArray bytes = StoreArchive([](CArchive& ar) {

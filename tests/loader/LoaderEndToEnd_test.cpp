@@ -164,11 +164,13 @@ TEST(LoaderUsbEndToEnd, APackageOrSettingProblemIsReportedAsItself)
     for (const auto& c : cases) {
         CEndToEnd run;
         run.UseUsb();
-        if (c.ids)
+        if (c.ids) {
             ASSERT_TRUE(run.ConfigureUsbIds(QStringLiteral("ffff:fffe")));
+        }
         const QString path = run.Path(QStringLiteral("project.zk"));
-        if (c.package)
+        if (c.package) {
             ASSERT_TRUE(WriteFile(path, *c.package));
+        }
         EXPECT_EQ(run.Run("KM510Loader", {"-D", "-f", path}, QStringLiteral("download")), 1) << c.name;
         const QStringList messages = run.Messages();
         ASSERT_EQ(messages.size(), 1) << c.name;

@@ -18,6 +18,16 @@ QByteArray Hex(const char* a_Text)
     return QByteArray::fromHex(QByteArray(a_Text).replace(' ', ""));
 }
 
+CArchiveException::Cause LoadFailure(const QByteArray& a_Bytes, const std::function<void(CArchive&)>& a_Read)
+{
+    try {
+        LoadArchive(a_Bytes, a_Read);
+    } catch (const CArchiveException& e) {
+        return e.m_cause;
+    }
+    return CArchiveException::none;
+}
+
 void RegisterTestClasses()
 {
     CRuntimeClass::Register(RUNTIME_CLASS(CTestItem));

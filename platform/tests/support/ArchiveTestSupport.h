@@ -8,6 +8,9 @@
 // Bytes from hex text; spaces are ignored.
 QByteArray Hex(const char* a_Text);
 
+// Why reading a_Bytes with a_Read failed; none when it did not.
+CArchiveException::Cause LoadFailure(const QByteArray& a_Bytes, const std::function<void(CArchive&)>& a_Read);
+
 // A small serializable class for archive tests: one DWORD field.
 class CTestItem : public CObject
 {

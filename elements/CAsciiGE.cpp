@@ -42,9 +42,9 @@ QString CAsciiGE::GetSampleText() const
     return QString(int(std::min<quint32>(m_CharCount, kMaxPanelDots)), QLatin1Char('A'));
 }
 
-ElementTextFont CAsciiGE::TextFont()
+ElementTextFont CAsciiGE::TextFont() const
 {
-    return {m_Font, SongFace(), TextPixelHeight(UsedSize()), TextSizeHasBuiltinFont(UsedSize())};
+    return {SongFace(), TextPixelHeight(UsedSize()), TextSizeHasBuiltinFont(UsedSize())};
 }
 
 quint32 CAsciiGE::UsedSize() const

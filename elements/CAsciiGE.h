@@ -2,7 +2,6 @@
 
 #include "CAddr.h"
 #include "CGraphElement.h"
-#include "CPointFont.h"
 #include "ElementText.h"
 
 #include <QString>
@@ -47,8 +46,6 @@ private:
     // The size index; one outside the table (a damaged file) counts as the
     // default.
     quint32 UsedSize() const;
-    ElementTextFont TextFont();
+    ElementTextFont TextFont() const;
     quint32 CompileGlyphSet(CByteArray& a_Image);
-
-    CPointFont m_Font;  // set up for the element's height before each use
 };

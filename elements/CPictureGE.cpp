@@ -101,7 +101,10 @@ void CPictureGE::StorePicture(CArchive& ar)
 void CPictureGE::LoadPicture(CArchive& ar, DWORD a_Version)
 {
     if (a_Version < kFirstVersionWithId) {
-        CSingleColorBitmapLib* lib = SerializingLibrary() ? SerializingLibrary() : CurrentPictureLibrary();
+        // The old record names a BMP file beside the project. Outside the
+        // project file (on the clipboard, from any program) that name is not
+        // opened: the element comes without its picture.
+        CSingleColorBitmapLib* lib = SerializingLibrary();
         m_LibItemId = lib ? quint32(LoadBitmapLibFile(*lib, m_FilePath)) : quint32(kPictureCannotOpen);
         return;
     }

@@ -50,14 +50,16 @@ QString FileNamePart(const QString& a_Path)
 }
 
 // Copied elements do not outlive their project: the clipboard is emptied when
-// it carries them. Without a graphical application there is no clipboard.
+// it carries this designer's elements. Elements another running designer put
+// there are that designer's, and stay. Without a graphical application there
+// is no clipboard.
 void ReleaseClipboardElements()
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return;
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
-    if (data && data->hasFormat(QLatin1String(kGraphElementMimeType)))
+    if (data && data->hasFormat(QLatin1String(kGraphElementMimeType)) && IsOwnClipboardData(*data))
         clipboard->clear();
 }
 

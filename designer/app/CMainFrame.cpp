@@ -11,7 +11,7 @@
 #include "CWX700App.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "CCanvasArea.h"
+#include "CDrawWnd.h"
 #include "CWX700View.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"
@@ -455,7 +455,7 @@ void CMainFrame::OnToggleElementLabels()
 {
     g_ShowElementLabels = !g_ShowElementLabels;
     m_Doc.GetProject()->m_ShowElementLabels = quint32(g_ShowElementLabels);
-    m_pView->Canvas()->update();
+    m_pView->Canvas()->Redraw();
 }
 
 bool CMainFrame::SaveAndCompile()

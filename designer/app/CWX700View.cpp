@@ -1,10 +1,13 @@
 #include "CWX700View.h"
 
-#include "CCanvasArea.h"
+#include "CCanvasCommands.h"
 #include "CCommandActions.h"
+#include "CDrawWnd.h"
 #include "CFramePromptDialogs.h"
 #include "CHMIFrame.h"
 #include "CHardwareConfig.h"
+#include "CMainFrame.h"
+#include "CTreeCtrlEx.h"
 #include "CWX700App.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
@@ -23,12 +26,10 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QMenu>
 #include <QToolButton>
-#include <QTreeWidget>
 
 namespace {
-
-constexpr int kFrameNumberRole = Qt::UserRole;
 
 // Centred in the canvas placeholder, 2 screen pixels per panel dot; a panel
 // larger than the placeholder overlaps its neighbours.
@@ -51,21 +52,23 @@ CWX700View::CWX700View(CWX700App& a_App, CWX700Doc& a_Doc, const CCommandActions
     setFocusPolicy(Qt::StrongFocus);
 }
 
-CWX700View::~CWX700View() = default;
+CWX700View::~CWX700View()
+{
+    CWX700Project::s_CommitPendingEdits = nullptr;
+}
 
 void CWX700View::OnInitialUpdate()
 {
-    m_pTree = new QTreeWidget(this);
-    m_pTree->setHeaderHidden(true);
-    m_pTree->setGeometry(kTreeRect);
-    connect(m_pTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* a_pItem) { OnTreeItemClicked(a_pItem); });
+    CreateTree();
 
     m_pPanelBox = new QGroupBox(this);
     m_pPanelBox->setGeometry(kPanelRect);
 
-    m_pCanvas = new CCanvasArea(m_Doc, this);
+    m_pCanvas = new CDrawWnd(m_Doc, this);
+    m_pCanvas->m_RemoveFromView = [this](CGraphElement* a_pElement) { RemoveElementFromView(a_pElement); };
     m_CanvasRect = CenteredCanvas(kCanvasPlaceholder, m_Doc.GetDerivedSize());
     m_pCanvas->setGeometry(m_CanvasRect);
+    m_pCanvasCommands = std::make_unique<CCanvasCommands>(*m_pCanvas);
 
     CreateElementToolBar(m_Actions);
 
@@ -73,11 +76,23 @@ void CWX700View::OnInitialUpdate()
     PlacePanel(*m_pFramePanel);
     for (quint32 type = 0; type < ElementTypeCount; ++type)
         SetElementPanel(type, CreateElementPanel(type, this));
+    // A save takes the entry that the caret is still in.
+    CWX700Project::s_CommitPendingEdits = [this] { CommitPendingEdits(); };
 
     QWidget* frame = window();
     frame->setFixedSize(kTreeRect.width() + kCanvasPlaceholder.width() + 120, kTreeRect.height() + 129);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         frame->move(screen->availableGeometry().center() - frame->rect().center());
+}
+
+void CWX700View::CreateTree()
+{
+    m_pTree = new CTreeCtrlEx(this);
+    m_pTree->setGeometry(kTreeRect);
+    m_pTree->m_OnClick = [this](QTreeWidgetItem* a_pItem) { OnTreeItemClicked(a_pItem); };
+    m_pTree->m_OnDoubleClick = [this](QTreeWidgetItem* a_pItem) { OnTreeItemDoubleClicked(a_pItem); };
+    m_pTree->m_OnRightClick = [this](QTreeWidgetItem* a_pItem, const QPoint& a_Pos) { OnTreeRightClick(a_pItem, a_Pos); };
+    m_pTree->m_OnDeleteKey = [this](QTreeWidgetItem* a_pItem) { OnTreeDeleteKey(a_pItem); };
 }
 
 // Two element buttons a row, five rows, in the placeholder beside the canvas
@@ -183,9 +198,9 @@ void CWX700View::ShowPanel(IPropertyPanel* a_pPanel)
 // once it is deleted.
 void CWX700View::ResetView()
 {
-    m_pCanvas->SelectElement(nullptr);
-    m_pTree->clear();
-    m_FrameItems.clear();
+    m_pCanvas->DeselectAll(false);
+    m_pCanvas->CancelInsert();
+    m_pTree->Clear();
     for (IPropertyPanel* panel : AllPanels()) {
         panel->ClearPanel();
         panel->Widget()->hide();
@@ -194,8 +209,11 @@ void CWX700View::ResetView()
     update();
 }
 
+// The selection belongs to the frame that was current: it goes before
+// another frame becomes current.
 void CWX700View::AddFrame(CHMIFrame* a_pFrame)
 {
+    m_pCanvas->DeselectAll(false);
     if (!m_Doc.AddFrame(a_pFrame)) {
         delete a_pFrame;
         return;
@@ -203,7 +221,7 @@ void CWX700View::AddFrame(CHMIFrame* a_pFrame)
     m_pTree->setFocus();
     RebuildTree();
     ShowFrameProperties(a_pFrame);
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
 void CWX700View::DeleteFrame(CHMIFrame* a_pFrame)
@@ -215,20 +233,19 @@ void CWX700View::DeleteFrame(CHMIFrame* a_pFrame)
     if (!neighbour)
         neighbour = project->GetPrevFrame(a_pFrame);
     // Let go of the frame's elements and of the frame before they are deleted.
-    if (m_pCanvas->SelectedElement())
-        m_pCanvas->SelectElement(nullptr);
+    m_pCanvas->DeselectAll(false);
     for (CGraphElement* element : a_pFrame->GetElementList())
         RemoveElementFromView(element);
     ShowFrameProperties(nullptr);
-    delete m_FrameItems.take(a_pFrame->GetID());
+    m_pTree->RemoveFrameItem(a_pFrame->GetID());
     m_Doc.RemoveFrame(a_pFrame);
     if (neighbour) {
         m_Doc.SetCurrentFrame(neighbour);
-        if (QTreeWidgetItem* item = m_FrameItems.value(neighbour->GetID()))
+        if (QTreeWidgetItem* item = m_pTree->ItemMap().ItemOfFrame(neighbour->GetID()))
             m_pTree->setCurrentItem(item);
         ShowFrameProperties(neighbour);
     }
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
 void CWX700View::RemoveElementFromView(CGraphElement* a_pElement)
@@ -236,9 +253,9 @@ void CWX700View::RemoveElementFromView(CGraphElement* a_pElement)
     IPropertyPanel* panel = ElementPanel(a_pElement->GetType());
     if (panel && panel->GetElement() == a_pElement)
         panel->SetElement(nullptr);
-    if (m_pCanvas->SelectedElement() == a_pElement)
-        m_pCanvas->SelectElement(nullptr);
+    m_pCanvas->RemoveFromSelection(a_pElement, false);
     SendMessage(UM_SHOW_FRAME_PROPS, reinterpret_cast<WPARAM>(m_Doc.GetCurrentFrame()), 0);
+    m_pTree->RemoveElementItem(a_pElement);
 }
 
 void CWX700View::OnProjectLoaded()
@@ -262,35 +279,122 @@ void CWX700View::Relayout()
     m_pCanvas->SelectElement(nullptr);
     ShowFrameProperties(m_Doc.GetCurrentFrame());
     RebuildTree();
-    m_pCanvas->update();
+    m_pCanvas->Redraw();
 }
 
-// The frames of the project, each as "number:description".
 void CWX700View::RebuildTree()
 {
-    m_pTree->clear();
-    m_FrameItems.clear();
+    m_pTree->Rebuild(m_Doc.GetProject(), g_CurrentHardware.m_Ports, m_App.m_TreeResetPending != 0);
     m_App.m_TreeResetPending = 0;
-    const CWX700Project* project = m_Doc.GetProject();
-    if (!project)
-        return;
-    for (const CHMIFrame* frame : project->GetFrameList()) {
-        auto* item = new QTreeWidgetItem(m_pTree, {QStringLiteral("%1:%2").arg(frame->GetID()).arg(frame->GetDesc())});
-        item->setData(0, kFrameNumberRole, frame->GetID());
-        m_FrameItems.insert(frame->GetID(), item);
-        if (frame == m_Doc.GetCurrentFrame())
+    if (CHMIFrame* frame = m_Doc.GetCurrentFrame()) {
+        if (QTreeWidgetItem* item = m_pTree->ItemMap().ItemOfFrame(frame->GetID()))
             m_pTree->setCurrentItem(item);
     }
 }
 
+void CWX700View::MakeFrameCurrent(CHMIFrame* a_pFrame)
+{
+    if (a_pFrame == m_Doc.GetCurrentFrame())
+        return;
+    m_pCanvas->DeselectAll(false);
+    m_Doc.SetCurrentFrame(a_pFrame);
+}
+
+// A frame item makes its frame current with nothing selected; an element item
+// makes its frame current and selects the element.
 void CWX700View::OnTreeItemClicked(QTreeWidgetItem* a_pItem)
 {
-    CHMIFrame* frame = a_pItem ? m_Doc.FindFrame(quint16(a_pItem->data(0, kFrameNumberRole).toUInt())) : nullptr;
-    if (!frame)
+    const TreeItemMap& map = m_pTree->ItemMap();
+    switch (m_pTree->KindOf(a_pItem)) {
+    case CTreeCtrlEx::FrameItem:
+        if (CHMIFrame* frame = m_Doc.FindFrame(quint16(map.FrameNumberOfItem(a_pItem)))) {
+            MakeFrameCurrent(frame);
+            m_pCanvas->SelectElement(nullptr);
+        }
         return;
-    m_Doc.SetCurrentFrame(frame);
-    m_pCanvas->SelectElement(nullptr);
-    ShowFrameProperties(frame);
+    case CTreeCtrlEx::ElementItem: {
+        CHMIFrame* frame = m_Doc.FindFrame(quint16(map.FrameNumberOfItem(a_pItem->parent())));
+        CGraphElement* element = map.ElementOfItem(a_pItem);
+        if (!frame || !element)
+            return;
+        MakeFrameCurrent(frame);
+        m_pCanvas->SelectElement(element);
+        return;
+    }
+    default: return;
+    }
+}
+
+void CWX700View::OnTreeItemDoubleClicked(QTreeWidgetItem* a_pItem)
+{
+    auto* mainFrame = dynamic_cast<CMainFrame*>(window());
+    if (!mainFrame)
+        return;
+    switch (m_pTree->KindOf(a_pItem)) {
+    case CTreeCtrlEx::GlobalRoot: mainFrame->ExecuteCommand(ID_SET_GLOBAL); return;
+    case CTreeCtrlEx::AlarmRoot: mainFrame->ExecuteCommand(ID_SET_ALARM); return;
+    case CTreeCtrlEx::LanguageRoot: mainFrame->ExecuteCommand(ID_SET_LANGUAGE); return;
+    case CTreeCtrlEx::NewItem: OnNewFrame(); return;
+    case CTreeCtrlEx::CommRoot:
+        mainFrame->m_CommStartTab = 0;
+        mainFrame->ExecuteCommand(ID_SET_COMM);
+        return;
+    case CTreeCtrlEx::PortItem:
+        mainFrame->m_CommStartTab = m_pTree->PortIndexOf(a_pItem);
+        mainFrame->ExecuteCommand(ID_SET_COMM);
+        mainFrame->m_CommStartTab = 0;
+        return;
+    default: return;
+    }
+}
+
+void CWX700View::OnTreeRightClick(QTreeWidgetItem* a_pItem, const QPoint& a_GlobalPos)
+{
+    const CTreeCtrlEx::ItemKind kind = m_pTree->KindOf(a_pItem);
+    if (kind == CTreeCtrlEx::FrameItem)
+        OnTreeItemClicked(a_pItem);
+    const CTreeCtrlEx::ItemKind parent = a_pItem ? m_pTree->KindOf(a_pItem->parent()) : CTreeCtrlEx::NoItem;
+    if (kind == CTreeCtrlEx::CommRoot || parent == CTreeCtrlEx::CommRoot)
+        PopupCommands({ID_SET_SWAP_PORTS}, a_GlobalPos);
+    else if (kind == CTreeCtrlEx::FramesRoot || parent == CTreeCtrlEx::FramesRoot)
+        PopupCommands({ID_FRAME_NEW, ID_FRAME_COPY, ID_FRAME_DELETE}, a_GlobalPos);
+}
+
+void CWX700View::PopupCommands(const QList<UINT>& a_Ids, const QPoint& a_GlobalPos)
+{
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(QStringLiteral("TreeMenu"));
+    for (UINT id : a_Ids)
+        menu->addAction(m_Actions.Action(id));
+    menu->popup(a_GlobalPos);
+}
+
+// After an element's delete the tree's selection moves to a neighbouring
+// element, but only to one that the same delete left standing.
+void CWX700View::OnTreeDeleteKey(QTreeWidgetItem* a_pItem)
+{
+    switch (m_pTree->KindOf(a_pItem)) {
+    case CTreeCtrlEx::FrameItem:
+        // The question and the delete are about the frame the tree shows
+        // selected.
+        OnTreeItemClicked(a_pItem);
+        SendToMainWindow(kWmCommand, ID_FRAME_DELETE);
+        m_pTree->setFocus();
+        return;
+    case CTreeCtrlEx::ElementItem: {
+        QTreeWidgetItem* parent = a_pItem->parent();
+        const int index = parent->indexOfChild(a_pItem);
+        QTreeWidgetItem* sibling = parent->child(index + 1) ? parent->child(index + 1) : parent->child(index - 1);
+        const CGraphElement* neighbour = m_pTree->ItemMap().ElementOfItem(sibling);
+        SendToMainWindow(kWmCommand, ID_EDIT_DELETE);
+        m_pTree->setFocus();
+        if (QTreeWidgetItem* still = neighbour ? m_pTree->ItemMap().ItemOfElement(neighbour) : nullptr)
+            m_pTree->setCurrentItem(still);
+        return;
+    }
+    default: return;
+    }
 }
 
 bool CWX700View::ReplaceFrameAllowed(quint16 a_Number, const QString& a_Caption)
@@ -349,6 +453,11 @@ void CWX700View::OnDeleteFrame()
         DeleteFrame(frame);
 }
 
+void CWX700View::CommitPendingEdits()
+{
+    ForEachVisiblePanel(&IPropertyPanel::CommitPendingEdit);
+}
+
 void CWX700View::ForEachVisiblePanel(void (IPropertyPanel::*a_Update)())
 {
     if (m_pFramePanel->Widget()->isVisible())
@@ -377,10 +486,8 @@ LRESULT CWX700View::SendMessage(UINT a_Message, WPARAM a_WParam, LPARAM)
 
 std::optional<bool> CWX700View::CommandEnabled(UINT a_Id) const
 {
-    if (m_pCanvasCommands) {
-        if (const std::optional<bool> canvas = m_pCanvasCommands->CommandEnabled(a_Id))
-            return canvas;
-    }
+    if (const std::optional<bool> canvas = m_pCanvasCommands->CommandEnabled(a_Id))
+        return canvas;
     switch (a_Id) {
     case ID_FRAME_NEW: return m_Doc.GetProject() != nullptr;
     case ID_FRAME_COPY: case ID_FRAME_DELETE: return m_Doc.GetProject() && m_Doc.GetCurrentFrame();
@@ -390,7 +497,7 @@ std::optional<bool> CWX700View::CommandEnabled(UINT a_Id) const
 
 bool CWX700View::OnCommand(UINT a_Id)
 {
-    if (m_pCanvasCommands && m_pCanvasCommands->CommandEnabled(a_Id).has_value())
+    if (m_pCanvasCommands->CommandEnabled(a_Id).has_value())
         return m_pCanvasCommands->OnCommand(a_Id);
     switch (a_Id) {
     case ID_FRAME_NEW: OnNewFrame(); return true;

@@ -4,22 +4,22 @@
 #include "CGraphElement.h"
 #include "ICommandTarget.h"
 
-#include <QHash>
 #include <QRect>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
-class CCanvasArea;
+class CCanvasCommands;
 class CCommandActions;
+class CDrawWnd;
 class CHMIFrame;
+class CTreeCtrlEx;
 class CWX700App;
 class CWX700Doc;
 class IFramePrompts;
 class IPropertyPanel;
 class QGroupBox;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 // The one view of the designer's document: the project tree on the left, the
@@ -53,6 +53,8 @@ public:
     void RemoveElementFromView(CGraphElement* a_pElement);
     void Relayout();
     void RebuildTree();
+    // Stores what the focused field of the shown panel still holds.
+    void CommitPendingEdits();
 
     void OnNewFrame();
     void OnCopyFrame();
@@ -62,19 +64,16 @@ public:
     std::optional<bool> CommandEnabled(UINT a_Id) const override;
     bool OnCommand(UINT a_Id) override;
 
-    // The canvas's editing commands are offered first, once there is an
-    // editing canvas to handle them.
-    void SetCanvasCommands(ICommandTarget* a_pCanvas) { m_pCanvasCommands = a_pCanvas; }
     void SetFramePrompts(IFramePrompts* a_pPrompts);
     // Replaces the panel of an element type (none: no panel for the type).
     void SetElementPanel(quint32 a_Type, std::unique_ptr<IPropertyPanel> a_pPanel);
 
-    CCanvasArea* Canvas() const { return m_pCanvas; }
+    CDrawWnd* Canvas() const { return m_pCanvas; }
     QRect CanvasRect() const { return m_CanvasRect; }
     IPropertyPanel* FramePanel() const { return m_pFramePanel.get(); }
     IPropertyPanel* ElementPanel(quint32 a_Type) const;
     IPropertyPanel* CurrentElementPanel() const { return m_pCurrentPanel; }
-    QTreeWidget* Tree() const { return m_pTree; }
+    CTreeCtrlEx* Tree() const { return m_pTree; }
     QWidget* ElementToolBar() const { return m_pElementToolBar; }
 
 protected:
@@ -82,7 +81,14 @@ protected:
 
 private:
     void OnProjectLoaded();
+    void CreateTree();
     void OnTreeItemClicked(QTreeWidgetItem* a_pItem);
+    void OnTreeItemDoubleClicked(QTreeWidgetItem* a_pItem);
+    void OnTreeRightClick(QTreeWidgetItem* a_pItem, const QPoint& a_GlobalPos);
+    void OnTreeDeleteKey(QTreeWidgetItem* a_pItem);
+    // Makes the frame current, the selection emptied first.
+    void MakeFrameCurrent(CHMIFrame* a_pFrame);
+    void PopupCommands(const QList<UINT>& a_Ids, const QPoint& a_GlobalPos);
     void CreateElementToolBar(const CCommandActions& a_Actions);
     void PlacePanel(IPropertyPanel& a_Panel);
     void ForEachVisiblePanel(void (IPropertyPanel::*a_Update)());
@@ -93,16 +99,16 @@ private:
     CWX700App& m_App;
     CWX700Doc& m_Doc;
     const CCommandActions& m_Actions;
-    QTreeWidget* m_pTree = nullptr;
+    CTreeCtrlEx* m_pTree = nullptr;
     QGroupBox* m_pPanelBox = nullptr;
-    CCanvasArea* m_pCanvas = nullptr;
+    CDrawWnd* m_pCanvas = nullptr;
     QWidget* m_pElementToolBar = nullptr;
     QRect m_CanvasRect;
     std::unique_ptr<IPropertyPanel> m_pFramePanel;
     std::array<std::unique_ptr<IPropertyPanel>, ElementTypeCount> m_ElementPanels;
     IPropertyPanel* m_pCurrentPanel = nullptr;
-    QHash<quint16, QTreeWidgetItem*> m_FrameItems;
     std::unique_ptr<IFramePrompts> m_pOwnPrompts;
     IFramePrompts* m_pPrompts = nullptr;
-    ICommandTarget* m_pCanvasCommands = nullptr;
+    // The canvas's editing commands, offered before the view's own.
+    std::unique_ptr<CCanvasCommands> m_pCanvasCommands;
 };

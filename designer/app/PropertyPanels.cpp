@@ -1,16 +1,22 @@
 #include "PropertyPanels.h"
 
+#include "CFramePropDlg.h"
 #include "CGraphElement.h"
+#include "CLedPropDlg.h"
+#include "CPicturePropDlg.h"
 #include "CPlaceholderPanel.h"
 
 std::unique_ptr<IPropertyPanel> CreateFramePanel(QWidget* a_pParent)
 {
-    return std::make_unique<CPlaceholderPanel>(a_pParent);
+    return std::make_unique<CFramePropDlg>(a_pParent);
 }
 
 std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_pParent)
 {
-    if (a_Type == ElementCache || a_Type >= ElementTypeCount)
-        return nullptr;
-    return std::make_unique<CPlaceholderPanel>(a_pParent);
+    switch (a_Type) {
+    case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
+    case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
+    case ElementCache: return nullptr;
+    default: return a_Type < ElementTypeCount ? std::make_unique<CPlaceholderPanel>(a_pParent) : nullptr;
+    }
 }

@@ -68,6 +68,11 @@ void CCheckedLineEdit::focusOutEvent(QFocusEvent* a_Event)
     // A menu opening over the field takes the keyboard only while it is open.
     if (a_Event->reason() == Qt::PopupFocusReason)
         return;
+    CommitEntry();
+}
+
+void CCheckedLineEdit::CommitEntry()
+{
     CorrectOnFocusLoss();
     emit focusLost();
 }

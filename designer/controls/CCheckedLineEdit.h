@@ -16,6 +16,11 @@ class CCheckedLineEdit : public QLineEdit
 public:
     explicit CCheckedLineEdit(QWidget* a_Parent = nullptr);
 
+    // Ends the entry as a focus loss does (correction, then focusLost()) while
+    // the field keeps the focus: a save with the caret in the field stores
+    // what leaving it would have stored.
+    void CommitEntry();
+
 signals:
     void focusLost();
 

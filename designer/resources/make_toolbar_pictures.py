@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the designer's toolbar pictures and writes them as XPM strips.
+"""Draws the designer's toolbar and project tree pictures and writes them as XPM strips.
 
-Each strip holds one picture per toolbar button, left to right, on the
+Each strip holds one picture per toolbar button (per tree image), left to right, on the
 light-grey key colour (192, 192, 192) that the program treats as transparent.
 The strips are C source (XPM), included by the program; run this script again
 after changing a picture:
@@ -308,6 +308,31 @@ ALIGN = [nudge('left'), nudge('right'), nudge('up'), nudge('down'), to_front, to
          space_horizontal, space_vertical, centre(True, False), centre(False, True), centre(True, True)]
 
 
+# Pictures of the project tree, 16 x 16, by image index.
+def tree_item(p):
+    p.box(4, 4, 11, 11, 'k', 'w')
+
+def port(p):
+    p.box(3, 4, 12, 11, 'k', 'd')
+    for x in (5, 8, 11):
+        p.dot(x - 1, 7, 'w'); p.dot(x - 1, 8, 'w')
+    p.vline(7, 11, 15, 'b'); p.vline(8, 11, 15, 'b')
+
+def frame_item(p):
+    p.box(1, 3, 14, 12, 'k', 'l')
+    p.hline(3, 8, 6, 'k'); p.hline(3, 11, 9, 'k')
+
+def frames_root(p):
+    p.box(3, 1, 15, 9, 'k', 'l')
+    p.box(1, 5, 13, 14, 'k', 'l')
+    p.hline(3, 8, 8, 'k'); p.hline(3, 10, 11, 'k')
+
+
+TREE = [tree_item, comm_settings, port, global_settings, alarm, frame_item,
+        lamp, function_key, static_text, dynamic_text, register, bar, trend, picture, ascii_string,
+        language, frames_root, new_frame, event_list]
+
+
 def strip(name, painters, w, h):
     pictures = []
     for draw in painters:
@@ -328,3 +353,4 @@ def strip(name, painters, w, h):
 if __name__ == '__main__':
     strip('main_toolbar', MAIN, 18, 16)
     strip('align_toolbar', ALIGN, 16, 15)
+    strip('tree_icons', TREE, 16, 16)

@@ -227,7 +227,10 @@ TEST_F(PictureElementTest, VersionOneRecordReadsItsPictureFile)
         buffer.open(QIODevice::ReadOnly);
         CArchive ar(&buffer, CArchive::load);
         CPictureGE old;
+        // Version-1 records come from the project file being read.
+        g_SerializingProject = &project.Project();
         old.Serialize(ar);
+        g_SerializingProject = nullptr;
         EXPECT_EQ(old.GetLibItemId(), c.id);
         EXPECT_EQ(project.Project().m_BitmapLib.GetWidth(1), c.id == 1u ? 12u : 0u);
     }

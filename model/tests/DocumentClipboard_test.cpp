@@ -1,5 +1,6 @@
-// Closing a project takes the designer's copied elements off the clipboard
-// and leaves anything else there alone.
+// Closing a project takes the designer's own copied elements off the
+// clipboard and leaves anything else there alone, also the elements another
+// running designer copied.
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "ClipboardFormat.h"
@@ -28,15 +29,19 @@ TEST(DocumentClipboard, ResetProjectReleasesOnlyTheDesignersElements)
 {
     App();
     QClipboard* clipboard = QGuiApplication::clipboard();
-    struct Case { const char* name; const char* format; bool released; };
+    struct Case { const char* name; const char* format; QByteArray owner; bool released; };
     const Case cases[] = {
-        {"copied elements", kGraphElementMimeType, true},
-        {"another program's text", "text/plain", false},
+        {"copied elements", kGraphElementMimeType, OwnClipboardMark(), true},
+        {"another running designer's elements", kGraphElementMimeType, OwnClipboardMark() + "0", false},
+        {"elements without an owner", kGraphElementMimeType, QByteArray(), false},
+        {"another program's text", "text/plain", OwnClipboardMark(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* data = new QMimeData;
         data->setData(QString::fromLatin1(c.format), QByteArray("record"));
+        if (!c.owner.isEmpty())
+            data->setData(QLatin1String(kGraphElementOwnerMimeType), c.owner);
         clipboard->setMimeData(data);
         CWX700Doc doc;
         doc.SetProject(new CWX700Project);

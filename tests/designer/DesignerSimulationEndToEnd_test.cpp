@@ -1,16 +1,31 @@
+#include "CDrawWnd.h"
+#include "CGraphElement.h"
+#include "CHMIFrame.h"
+#include "CLedGE.h"
+#include "CLedPropDlg.h"
 #include "CMainFrame.h"
+#include "CNumEdit.h"
+#include "CommandIds.h"
+#include "CPositionPropDlg.h"
+#include "CProjectLock.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
-#include "CommandIds.h"
-#include "CProjectLock.h"
+#include "CWX700View.h"
 #include "DesignerTestSupport.h"
+#include "ImageWalker.h"
+#include "IPropertyPanel.h"
+#include "UserInput.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 
 #include <csignal>
@@ -40,6 +55,15 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
     return found;
 }
 
+// Waits for the simulator started on the image (model 1).
+QList<pid_t> WaitForSimulatorOn(const QString& a_Image)
+{
+    QList<pid_t> simulators;
+    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+        simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
+    return simulators;
+}
+
 TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompiledImage)
 {
     QTemporaryDir dir;
@@ -53,13 +77,138 @@ TEST(DesignerSimulationEndToEnd, OfflineSimulationStartsTheSimulatorOnTheCompile
     const QString image = dir.filePath(QStringLiteral("Line1.bin~"));
     ASSERT_TRUE(QFile::exists(image));
 
-    QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-        simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+    const QList<pid_t> simulators = WaitForSimulatorOn(image);
     ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
 
     for (pid_t pid : simulators)
         ::kill(pid, SIGTERM);
+}
+
+struct ElementRecord {
+    quint32 m_Type;
+    quint16 m_Id;
+    CRect m_Rect;
+    bool operator==(const ElementRecord&) const = default;
+};
+
+QList<ElementRecord> ElementsOf(const CHMIFrame& a_Frame)
+{
+    QList<ElementRecord> records;
+    for (const CGraphElement* element : a_Frame.GetElementList())
+        records.append({element->GetType(), element->GetID(), element->GetRect()});
+    return records;
+}
+
+// Edited on the canvas with the mouse and the keys, saved, simulated and
+// opened again: the project file keeps what the canvas showed.
+TEST(DesignerSimulationEndToEnd, CanvasEditsAreSavedSimulatedAndReopened)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Line2.HPX"), {1}, 2);
+    QList<ElementRecord> edited;
+    {
+        CDesignerHarness designer({QStringLiteral("KM510"), path});
+        ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+        designer.Frame().SetLauncher(nullptr);
+        CDrawWnd& canvas = *designer.View().Canvas();
+        // Select the second lamp (dots 24..40 x 4..20) by a click on it.
+        QTest::mouseClick(&canvas, Qt::LeftButton, Qt::NoModifier, QPoint(60, 20));
+        ASSERT_EQ(canvas.Selection().size(), 1);
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_EDIT_COPY));
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_EDIT_PASTE));
+        QTest::keyClick(&canvas, Qt::Key_Right);
+        QTest::keyClick(&canvas, Qt::Key_Down);
+        ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_FILE_SAVE_PROJECT));
+        EXPECT_FALSE(designer.Doc().IsModified());
+        edited = ElementsOf(*designer.Doc().GetCurrentFrame());
+        ASSERT_EQ(edited.size(), 3);
+        EXPECT_EQ(edited[2].m_Rect, (CRect{29, 9, 45, 25})) << "pasted 4 dots off, then nudged";
+
+        designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+        EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
+        const QString image = dir.filePath(QStringLiteral("Line2.bin~"));
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
+        ASSERT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+        for (pid_t pid : simulators)
+            ::kill(pid, SIGTERM);
+        ASSERT_TRUE(designer.Frame().CloseProject());
+    }
+    CDesignerHarness reopened({QStringLiteral("KM510"), path});
+    ASSERT_NE(reopened.Doc().GetProject(), nullptr) << reopened.m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(ElementsOf(*reopened.Doc().GetCurrentFrame()), edited);
+}
+
+// The lamp of the project's first frame, selected as the canvas does, and
+// its panel.
+CLedPropDlg& SelectFirstLamp(CDesignerHarness& a_Designer)
+{
+    CGraphElement* lamp = a_Designer.Doc().GetCurrentFrame()->GetElementList().GetHead();
+    a_Designer.View().Canvas()->SelectElement(lamp);
+    SendToCurrentView(UM_SHOW_ELEMENT_PROPS, reinterpret_cast<WPARAM>(lamp));
+    return *dynamic_cast<CLedPropDlg*>(a_Designer.View().CurrentElementPanel()->Widget());
+}
+
+// A lamp set up in its panel with mouse and keys, saved with Ctrl+S while the
+// caret is still in its X field, simulated by the real simulator, and
+// reopened: the image's lamp record and the reopened panel show what was set.
+TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Lamp.HPX"), {1}, 1);
+    const QString image = dir.filePath(QStringLiteral("Lamp.bin~"));
+    {
+        CDesignerHarness designer({QStringLiteral("KM510"), path});
+        ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+        QApplication::setActiveWindow(&designer.Frame());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&designer.Frame()));
+        designer.Frame().UpdateCommandStates();
+
+        CLedPropDlg& panel = SelectFirstLamp(designer);
+        ChooseEntry(panel.SizeCombo(), QStringLiteral("24"));
+        QTest::mouseClick(panel.FlashCheck(), Qt::LeftButton);
+        TypeInto(panel.PeriodEdit(), QStringLiteral("25"));
+        CNumEdit* x = panel.PositionDlg()->XEdit();
+        TypeInto(x, QStringLiteral("169"));  // one past the edge: the last digit is refused
+        EXPECT_EQ(designer.m_Sink.m_Messages.size(), 1) << "the range message";
+        designer.m_Sink.m_Messages.clear();
+        TypeInto(x, QStringLiteral("168"));
+        QTest::keyClick(x, Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(x->hasFocus());
+        EXPECT_FALSE(designer.Doc().IsModified()) << "saved";
+
+        designer.Frame().SetLauncher(nullptr);  // the real process starter
+        designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+        EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
+        QList<pid_t> simulators;
+        for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+            simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+        EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+        for (pid_t pid : simulators)
+            ::kill(pid, SIGTERM);
+    }
+
+    QFile file(image);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const ImageWalk walk = WalkImage(bytes);
+    ASSERT_TRUE(walk.Ok()) << walk.m_Errors.join('\n').toStdString();
+    ASSERT_EQ(walk.m_Frames.size(), 1);
+    ASSERT_EQ(walk.m_Frames.at(0).m_Elements.size(), 1);
+    const quint32 at = walk.m_Frames.at(0).m_Elements.at(0).m_Offset;
+    // X 168 to the screen's last dot 191, Y 4, 24 dots square
+    EXPECT_EQ(bytes.mid(at, 4).toHex(' '), "a8 04 bf 1b");
+    // one 4-byte unit: flash on, in state 0, period 25
+    EXPECT_EQ(bytes.mid(at + 28, 4).toHex(' '), "01 01 19 00");
+
+    CDesignerHarness reopened({QStringLiteral("KM510"), path});
+    ASSERT_NE(reopened.Doc().GetProject(), nullptr) << reopened.m_Sink.Texts().join(';').toStdString();
+    CLedPropDlg& panel = SelectFirstLamp(reopened);
+    EXPECT_EQ(panel.SizeCombo()->currentText(), "24");
+    EXPECT_TRUE(panel.FlashCheck()->isChecked());
+    EXPECT_EQ(panel.PeriodEdit()->text(), "25");
+    EXPECT_EQ(panel.PositionDlg()->XEdit()->text(), "168");
+    EXPECT_EQ(panel.PositionDlg()->YEdit()->text(), "4");
+    EXPECT_FALSE(reopened.Doc().IsModified());
 }
 
 // The real program opens the project named on its command line and holds

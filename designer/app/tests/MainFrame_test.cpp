@@ -1,8 +1,9 @@
-#include "CCanvasArea.h"
 #include "CCommandActions.h"
+#include "CDrawWnd.h"
 #include "CHMIFrame.h"
 #include "CMainFrame.h"
 #include "CProjectLock.h"
+#include "CTreeCtrlEx.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CWX700View.h"
@@ -53,6 +54,8 @@ const std::set<UINT> kWithProject = {
     ID_FILE_SAVE_PROJECT_AS, ID_FILE_MRU_FILE1, ID_APP_EXIT, ID_VIEW_ELEMENT_LABELS, ID_SET_GLOBAL, ID_SET_ALARM,
     ID_SET_LANGUAGE, ID_SET_DATA_TRANSFER, ID_SET_COMM, ID_SET_SWAP_PORTS, ID_SELECT_COM_PORT, ID_TOOLS_SIMULATE,
     ID_TOOLS_DOWNLOAD, ID_COMPILE_AND_VIEW, ID_MISSION, ID_APP_ABOUT, ID_HELP_USER_MANUAL, ID_FRAME_NEW, ID_FRAME_COPY, ID_FRAME_DELETE,
+    // The inserts of the element kinds that exist, into the current frame.
+    ID_INSERT_LAMP, ID_INSERT_STATIC_TEXT, ID_INSERT_DYNAMIC_TEXT, ID_INSERT_PICTURE,
 };
 
 TEST(MainFrameStart, WithoutArgumentNoProjectAndOnlyTheProjectlessCommands)
@@ -79,7 +82,7 @@ TEST(MainFrameStart, CommandLineProjectOpensLockedAndLaidOut)
     EXPECT_EQ(designer.Frame().windowTitle(), path + QStringLiteral(" - [Line1.HPX]"));
     EXPECT_EQ(g_CurrentProject, designer.Doc().GetProject());
     EXPECT_EQ(designer.Doc().GetCurrentFrame()->GetID(), 1);
-    EXPECT_EQ(designer.View().Tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(designer.View().Tree()->Root(CTreeCtrlEx::FramesRoot)->childCount(), 4) << "新建 and three frames";
     // A 192 x 64 dot panel: 384 x 128 pixels, centred in the placeholder.
     EXPECT_EQ(designer.View().CanvasRect(), QRect(238, 18, 384, 128));
     EXPECT_EQ(designer.View().Canvas()->geometry(), QRect(238, 18, 384, 128));

@@ -1,7 +1,8 @@
-#include "CCanvasArea.h"
+#include "CDrawWnd.h"
 #include "CHMIFrame.h"
 #include "CLedGE.h"
 #include "CMainFrame.h"
+#include "CTreeCtrlEx.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CWX700View.h"
@@ -126,7 +127,7 @@ TEST_F(ProjectViewTest, ClosingWithASelectionResetsTheViewFirst)
     SelectFirstLamp();
     Doc().SetModifiedFlag(false);
     ASSERT_TRUE(m_pDesigner->Frame().CloseProject());
-    EXPECT_EQ(View().Canvas()->SelectedElement(), nullptr);
+    EXPECT_EQ(View().Canvas()->Selection().size(), 0);
     EXPECT_EQ(m_pLampPanel->GetElement(), nullptr);
     EXPECT_FALSE(m_pLampPanel->isVisibleTo(&View()));
     EXPECT_EQ(View().Tree()->topLevelItemCount(), 0);
@@ -143,7 +144,7 @@ TEST_F(ProjectViewTest, DeletingTheCurrentFrameWithASelection)
     EXPECT_EQ(Sink().m_Messages.at(0).m_Caption, QStringLiteral("删除画面"));
     EXPECT_EQ(FrameNumbers(), (QList<quint16>{1, 2}));
     EXPECT_EQ(Doc().GetCurrentFrame()->GetID(), 2) << "the last frame's neighbour is the previous one";
-    EXPECT_EQ(View().Canvas()->SelectedElement(), nullptr);
+    EXPECT_EQ(View().Canvas()->Selection().size(), 0);
     EXPECT_EQ(m_pLampPanel->GetElement(), nullptr);
     EXPECT_EQ(View().Tree()->currentItem()->text(0), QStringLiteral("2:画面2"));
     View().Canvas()->grab();
@@ -185,7 +186,7 @@ TEST_F(ProjectViewTest, NewFrameOnAnExistingNumberReplacesItOnlyWhenAgreed)
     EXPECT_EQ(frame->GetNext(), 3);
     EXPECT_EQ(Doc().GetCurrentFrame(), frame);
     EXPECT_EQ(m_pLampPanel->GetElement(), nullptr);
-    EXPECT_EQ(View().Tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(View().Tree()->Root(CTreeCtrlEx::FramesRoot)->childCount(), 4) << "新建 and three frames";
 
     // While an old project import is under way, new frames are system pages.
     g_OldProjectImported = 1;

@@ -305,6 +305,18 @@ TEST_F(NumEditTest, FocusLossIsAnnouncedAfterTheCorrection)
     EXPECT_TRUE(edited.isEmpty()) << "the correction is no user edit";
 }
 
+TEST_F(NumEditTest, CommittedEntryIsCorrectedAndAnnouncedWhileTheFieldKeepsTheFocus)
+{
+    Setup(kDec, 1, 255, "0");
+    QStringList seen;
+    const QObject listening;
+    QObject::connect(m_Edit, &CNumEdit::focusLost, &listening, [&] { seen.append(m_Edit->text()); });
+    m_Edit->setFocus();
+    m_Edit->CommitEntry();
+    EXPECT_EQ(seen, QStringList{"1"});
+    EXPECT_TRUE(m_Edit->hasFocus());
+}
+
 TEST_F(NumEditTest, SetValueFallsBackWithinTheBounds)
 {
     Setup(kDec, 10, 20);

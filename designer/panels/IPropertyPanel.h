@@ -25,4 +25,7 @@ public:
     virtual void UpdateFromElement() = 0;
     virtual void UpdatePosition() = 0;
     virtual void UpdateSize() = 0;
+    // Stores an entry that the focused field of the panel still holds, as
+    // leaving the field would (the project is about to be saved).
+    virtual void CommitPendingEdit() {}
 };

@@ -1,17 +1,21 @@
 #include "CanvasElementFactory.h"
 
+#include "CAsciiGE.h"
+#include "CBarGE.h"
 #include "CDynamicText.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 #include "DesignerStrings.h"
 #include "TextUtils.h"
 
 bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
-    case ElementLamp: case ElementStaticText: case ElementDynamicText: case ElementPicture: return true;
+    case ElementLamp: case ElementStaticText: case ElementDynamicText: case ElementPicture:
+    case ElementBar: case ElementTrend: case ElementAscii: return true;
     default: return false;
     }
 }
@@ -51,6 +55,18 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
         text->GetState(1).SetDisplayText(DesignerString(IDS_DEFAULT_DYNAMIC_TEXT));
         text->RecalcSize();
         return text;
+    }
+    case ElementBar:
+        element = new CBarGE;
+        break;
+    case ElementTrend:
+        element = new CTrendGE;
+        break;
+    case ElementAscii: {
+        // Placed at the outline's corner, as wide as its three letters.
+        auto* ascii = new CAsciiGE;
+        ascii->SetPos(QPoint(a_Rect.left, a_Rect.top));
+        return ascii;
     }
     case ElementPicture: {
         auto* picture = new CPictureGE;

@@ -27,6 +27,11 @@ int CompileToFile(CWX700Project& a_Project)
 {
     if (CWX700Doc* doc = GetActiveDoc())
         doc->OnSaveDocument(a_Project.GetPath());
+    return CompileImageFile(a_Project);
+}
+
+int CompileImageFile(CWX700Project& a_Project)
+{
     CByteArray image;
     CImageBuilder().Build(a_Project, image);
     if (!WriteImageFile(a_Project.GetImagePath(), image)) {

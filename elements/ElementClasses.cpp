@@ -4,9 +4,11 @@
 #include "CBarGE.h"
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
+#include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
+#include "CRegisterGE.h"
 #include "CRuntimeClass.h"
 #include "CStaticText.h"
 #include "CTrendGE.h"
@@ -20,6 +22,8 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
     CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CFunckeyGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CRegisterGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CBarGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CTrendGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CAsciiGE));

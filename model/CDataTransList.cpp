@@ -1,30 +1,20 @@
 #include "CDataTransList.h"
 
 #include "CArchive.h"
+#include "ItemListArchive.h"
 
 namespace {
 constexpr DWORD kDataTransListVersion = 2;
-// The smallest item record: its version field.
-constexpr quint64 kMinItemBytes = 4;
 }
 
 void CDataTransList::Serialize(CArchive& ar)
 {
-    if (ar.IsStoring()) {
-        ar << kDataTransListVersion << static_cast<DWORD>(m_Items.size());
-        for (CDataTransItem& item : m_Items)
-            item.Serialize(ar);
-        return;
-    }
-    DWORD version = 0;
-    DWORD count = 0;
-    ar >> version >> count;
-    ar.RequireBytes(count, kMinItemBytes);
-    for (DWORD i = 0; i < count; ++i) {
-        CDataTransItem item;
-        item.Serialize(ar);
-        m_Items.append(item);
-    }
+    DWORD version = kDataTransListVersion;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+    SerializeItemList(ar, m_Items);
 }
 
 void CDataTransList::SwapPorts(int a_PortA, int a_PortB)

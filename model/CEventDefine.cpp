@@ -1,12 +1,11 @@
 #include "CEventDefine.h"
 
 #include "CArchive.h"
+#include "ItemListArchive.h"
 #include "ProjectLangFont.h"
 
 namespace {
 constexpr DWORD kEventDefineVersion = 2;
-// The smallest item record: its version field.
-constexpr quint64 kMinItemBytes = 4;
 }
 
 CEventDefine::CEventDefine()
@@ -26,21 +25,14 @@ void CEventDefine::SetDefaultSettings()
 void CEventDefine::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << kEventDefineVersion << static_cast<DWORD>(m_Items.size());
-        for (CEventDefineItem& item : m_Items)
-            item.Serialize(ar);
+        ar << kEventDefineVersion;
+        SerializeItemList(ar, m_Items);
         ar << m_FontSizeIndex << m_LangIndex << m_FontName << m_AlarmFrame << m_AutoPopup;
         return;
     }
     DWORD version = 0;
-    DWORD count = 0;
-    ar >> version >> count;
-    ar.RequireBytes(count, kMinItemBytes);
-    for (DWORD i = 0; i < count; ++i) {
-        CEventDefineItem item;
-        item.Serialize(ar);
-        m_Items.append(item);
-    }
+    ar >> version;
+    SerializeItemList(ar, m_Items);
     if (version < 2) {
         SetDefaultSettings();
         return;

@@ -43,8 +43,8 @@ QRect ToQRect(const CRect& a_Rect)
     return QRect(a_Rect.left, a_Rect.top, a_Rect.Width(), a_Rect.Height());
 }
 
-// Four lines through the rectangle's corners (right and bottom as given),
-// dotted in one colour.
+} // namespace
+
 void DrawDottedOutline(QPainter& a_Painter, const CRect& a_Rect, quint32 a_ColorRef)
 {
     a_Painter.save();
@@ -57,8 +57,6 @@ void DrawDottedOutline(QPainter& a_Painter, const CRect& a_Rect, quint32 a_Color
         a_Painter.drawLine(corners[i], corners[(i + 1) % 4]);
     a_Painter.restore();
 }
-
-} // namespace
 
 QString ElementNamePrefix(quint32 a_Type)
 {

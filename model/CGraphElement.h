@@ -44,6 +44,10 @@ constexpr quint16 kUnnumbered = 0xFFFF;
 constexpr int kFontKindWindows = 1;
 constexpr int kFontKindBuiltin = 2;
 
+// Four lines through the rectangle's corners (right and bottom as given),
+// dotted in one colour (COLORREF) on the canvas.
+void DrawDottedOutline(QPainter& a_Painter, const CRect& a_Rect, quint32 a_ColorRef);
+
 // Whether the canvas labels elements with their names (on by default); the
 // main window switches it.
 extern int g_ShowElementLabels;

@@ -29,6 +29,8 @@ MsgAnswer DefaultAnswer(MsgButtons a_Buttons)
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel:
         return MsgAnswer::Yes;
+    case MsgButtons::YesNoDefaultNo:
+        return MsgAnswer::No;
     case MsgButtons::RetryCancel:
         return MsgAnswer::Retry;
     case MsgButtons::AbortRetryIgnore:

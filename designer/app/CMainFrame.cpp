@@ -15,6 +15,7 @@
 #include "CWX700View.h"
 #include "CommandIds.h"
 #include "DesignerCommands.h"
+#include "DialogCommands.h"
 #include "HardwareLibrary.h"
 #include "MainMenu.h"
 #include "MessageSink.h"
@@ -106,7 +107,7 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     , m_pLauncher(m_pOwnLauncher.get())
     , m_pOwnDialogs(std::make_unique<CProjectFileDialogs>())
     , m_pDialogs(m_pOwnDialogs.get())
-    , m_Compile(CompileToFile)
+    , m_Compile(CompileImageFile)
     , m_pAppWindows(std::make_unique<CAppWindows>(*this))
 {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -143,6 +144,7 @@ bool CMainFrame::Create()
     m_Router.AppendTarget(this);
     m_Router.AppendTarget(&m_App);
     m_pView->OnInitialUpdate();
+    BindDialogCommands(*this);
 
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &CMainFrame::UpdateCommandStates);
@@ -291,7 +293,7 @@ void CMainFrame::SetFileDialogs(IProjectFileDialogs* a_pDialogs)
 
 void CMainFrame::SetCompiler(std::function<BOOL(CWX700Project&)> a_Compile)
 {
-    m_Compile = a_Compile ? std::move(a_Compile) : CompileToFile;
+    m_Compile = a_Compile ? std::move(a_Compile) : CompileImageFile;
 }
 
 LRESULT CMainFrame::SendMessage(UINT a_Message, WPARAM a_WParam, LPARAM a_LParam)
@@ -427,14 +429,15 @@ void CMainFrame::OnNewProjectCreated(CWX700Project* a_pProject)
     if (!a_pProject->GetPath().isEmpty())
         m_App.RecentFiles().Add(a_pProject->GetPath());
     m_Doc.SetProject(a_pProject);
-    OnSaveProject();
-    if (!a_pProject->GetPath().isEmpty())
-        QDir::setCurrent(QFileInfo(a_pProject->GetPath()).absolutePath());
     auto* frame = new CHMIFrame;
     frame->SetID(1);
     frame->SetPrev(0);
     frame->SetNext(2);
     m_pView->AddFrame(frame);
+    // Saved with its frame 1, so the file holds the project as it opens.
+    OnSaveProject();
+    if (!a_pProject->GetPath().isEmpty())
+        QDir::setCurrent(QFileInfo(a_pProject->GetPath()).absolutePath());
     m_pView->SendMessage(UM_PROJECT_LOADED, 0, 0);
 }
 
@@ -501,9 +504,12 @@ BOOL CMainFrame::WriteDownloadPackage(const QString& a_PackagePath)
     return CDownloadPackageWriter::WriteDownloadPackage(a_PackagePath, sources);
 }
 
+// The viewer shows what was compiled, so a failed save (reported) does not
+// stop it.
 void CMainFrame::OnCompileAndView()
 {
     CWX700Project* project = m_Doc.GetProject();
+    SaveDocumentTo(project->GetPath());
     m_LastCompileResult = m_Compile(*project);
     if (m_LastCompileResult)
         StartImageViewer(*m_pLauncher, project->GetImagePath());

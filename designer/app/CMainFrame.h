@@ -79,7 +79,8 @@ public:
     // The dialogs of the settings, wizard and task commands are bound here by
     // their owners; a command whose dialog is not bound does nothing.
     void SetDialogCommand(UINT a_Id, std::function<void()> a_Open);
-    // Replaces the program starter, the file dialogs and the compiler (tests).
+    // Replaces the program starter, the file dialogs and the image compiler
+    // (tests); the window saves the project before it compiles.
     void SetLauncher(IProgramLauncher* a_pLauncher);
     void SetFileDialogs(IProjectFileDialogs* a_pDialogs);
     void SetCompiler(std::function<BOOL(CWX700Project&)> a_Compile);

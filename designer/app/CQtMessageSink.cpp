@@ -9,7 +9,7 @@ QMessageBox::StandardButtons ButtonsOf(MsgButtons a_Buttons)
     switch (a_Buttons) {
     case MsgButtons::Ok: return QMessageBox::Ok;
     case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNo: case MsgButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
     case MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
@@ -49,5 +49,7 @@ MsgAnswer CQtMessageSink::Show(const QString& a_Text, const QString& a_Caption, 
 {
     const QString caption = a_Caption.isEmpty() ? QStringLiteral("KM510") : a_Caption;
     QMessageBox box(IconOf(a_Icon), caption, a_Text, ButtonsOf(a_Buttons), m_pParent);
+    if (a_Buttons == MsgButtons::YesNoDefaultNo)
+        box.setDefaultButton(QMessageBox::No);
     return AnswerOf(box.exec());
 }

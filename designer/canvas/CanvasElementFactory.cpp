@@ -3,9 +3,11 @@
 #include "CAsciiGE.h"
 #include "CBarGE.h"
 #include "CDynamicText.h"
+#include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
 #include "CPictureGE.h"
+#include "CRegisterGE.h"
 #include "CStaticText.h"
 #include "CTrendGE.h"
 #include "DesignerStrings.h"
@@ -14,8 +16,8 @@
 bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
-    case ElementLamp: case ElementStaticText: case ElementDynamicText: case ElementPicture:
-    case ElementBar: case ElementTrend: case ElementAscii: return true;
+    case ElementLamp: case ElementFunctionKey: case ElementStaticText: case ElementDynamicText:
+    case ElementRegister: case ElementPicture: case ElementBar: case ElementTrend: case ElementAscii: return true;
     default: return false;
     }
 }
@@ -40,6 +42,12 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
     switch (a_Type) {
     case ElementLamp:
         element = new CLedGE;
+        break;
+    case ElementFunctionKey:
+        element = new CFunckeyGE;
+        break;
+    case ElementRegister:
+        element = new CRegisterGE;
         break;
     case ElementStaticText: {
         auto* text = new CStaticText;

@@ -1,23 +1,17 @@
 #include "DesignerStrings.h"
 
-#include <QHash>
-
 namespace {
 
-const QHash<UINT, QString>& Table()
-{
-    static const QHash<UINT, QString> table = {
-#define KM_STRING(name, id, text) {id, QStringLiteral(text)},
+constexpr StringTableEntry kEntries[] = {
+#define KM_STRING(name, id, text) {id, text},
 #include "DesignerStringEntries.h"
 #undef KM_STRING
-    };
-    return table;
-}
+};
 
 } // namespace
 
 QString DesignerString(UINT a_Id)
 {
-    const auto found = Table().constFind(a_Id);
-    return found != Table().cend() ? *found : ResString(a_Id);
+    const char* text = FindTableText(kEntries, a_Id);
+    return text ? QString::fromUtf8(text) : ResString(a_Id);
 }

@@ -111,7 +111,7 @@ void CTreeCtrlEx::BuildCommRoot(const CWX700Project& a_Project, const QList<Hard
         const CPortCom& record = a_Project.m_PortCom[port.m_Id];
         const int number = int(record.m_PortNumber);
         const CPLCDefine* define = GetPortPlcDefine(number);
-        const QString protocol = record.m_Used && define ? define->GetName() : DesignerString(IDS_PORT_UNUSED);
+        const QString protocol = record.m_Used && define ? define->GetName() : DesignerString(IDS_PLC_NOT_USED);
         AddChild(root, PortItem, QStringLiteral("COM%1:%2").arg(number).arg(protocol), TreeImagePort);
     }
     root->setExpanded(m_bCommExpanded);

@@ -7,6 +7,10 @@ firmware and driver files are placeholders: a 16-byte header of the form the
 package writer expects (version tag at offset 8) and a short note. They hold
 no program code and must never be sent to a real panel.
 
+The template project of each model (lib/hardware/<model>.RVX) is a project
+file, written by make_template_projects.cpp beside this script with the
+designer's own project code; rerun it after changing a model here.
+
 Run it from anywhere; it rewrites lib/plc and lib/hardware beside this
 script's folder. With --check it only reports whether the checked-in files
 match what it would write (exit status 1 when they differ).

@@ -61,12 +61,13 @@ protected:
         panel.SetVersion(a_Panel.version);
         a_Panel.more(panel);
         EXPECT_TRUE(m_Harness->Start());
+        m_Sleeper.m_BeforeEachWait = [this] { m_Harness->WaitWhileRestarting(); };
         m_Package = a_Package;
         const QString path = m_Harness->FilePath(QStringLiteral("project.zk"));
         if (a_WritePackage) {
             EXPECT_TRUE(WriteFile(path, a_Package));
         }
-        CDownloadSequence sequence(m_View, m_Sleeper, m_Harness->Factory(300));
+        CDownloadSequence sequence(m_View, m_Sleeper, m_Harness->Factory());
         sequence.SetPackagePath(path);
         sequence.SetForceUpdate(a_Force);
         return sequence.DownloadProject();
@@ -276,7 +277,7 @@ TEST_F(LoaderSequence, FaultyRepliesEndTheDownloadWithTheirMessage)
         {"download mode status 2", 2, "status:2", Result::Failed, {LoaderMsg::DownloadModeFailed}},
         {"erase status 0", 3, "status:0", Result::Failed, {LoaderMsg::EraseFailed}},
         {"block dropped", 5, "drop", Result::Failed, {LoaderMsg::PartFailed}},
-        {"block late", 5, "delay:500", Result::Failed, {LoaderMsg::PartFailed}},
+        {"block late", 5, "delay:3000", Result::Failed, {LoaderMsg::PartFailed}},
         {"block late but in time", 5, "delay:50", Result::Succeeded, {LoaderMsg::DownloadSucceeded}},
         {"end status 3", 8, "status:3", Result::Failed, {LoaderMsg::PartFailed}},
         {"finish dropped", 18, "drop", Result::Succeeded, {LoaderMsg::DownloadSucceeded}},
@@ -377,7 +378,7 @@ PortFactory GatedFactory(const QString& a_Path, std::function<bool(int)> a_Fails
 {
     class CGatedPort : public CSocketPort {
     public:
-        CGatedPort(const QString& a_Path, bool a_Fail) : CSocketPort(a_Path, 300), m_Fail(a_Fail) {}
+        CGatedPort(const QString& a_Path, bool a_Fail) : CSocketPort(a_Path), m_Fail(a_Fail) {}
         bool Open() override { return !m_Fail && CSocketPort::Open(); }
 
     private:
@@ -405,7 +406,8 @@ TEST(LoaderSequenceReconnect, TheHundredthAttemptStillConnectsAndAllHundredFaili
             return a_Attempt >= 3 && a_Attempt <= (hundredthOpens ? 101 : 102);
         };
         CRecordingView view;
-        CScaledSleeper sleeper; // the restart pause gives the emulator time to come back
+        CScaledSleeper sleeper;
+        sleeper.m_BeforeEachWait = [&harness] { harness.WaitWhileRestarting(); };
         CDownloadSequence sequence(view, sleeper, GatedFactory(harness.SocketPath(), fails, &attempts));
         sequence.SetPackagePath(path);
         const Result result = sequence.DownloadProject();

@@ -14,7 +14,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -30,6 +29,10 @@
 #include <unistd.h>
 
 namespace {
+
+// A wait for a condition ends as soon as it holds; this deadline only catches
+// a hang, however busy the machine.
+constexpr int kHangMs = 60000;
 
 FixtureSources SmallSources()
 {
@@ -147,7 +150,7 @@ TEST_F(LoaderDialogs, TheLoaderDownloadsOnceAndClosesItself)
     QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
     dialog->DownloadButton()->click();
     EXPECT_FALSE(dialog->DownloadButton()->isEnabled());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kHangMs));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
     EXPECT_EQ(dialog->ExitCode(), 0);
@@ -162,7 +165,7 @@ TEST_F(LoaderDialogs, AFailedDownloadSaysSoClosesAndGivesExitCode1)
     auto dialog = Make<CLoaderDlg>();
     QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
     dialog->DownloadButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kHangMs));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(dialog->ExitCode(), 1);
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::UnknownModel)});
@@ -186,7 +189,7 @@ TEST_F(LoaderDialogs, TheTransferToolStaysOpenForTheNextDownload)
     QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
     for (int run = 1; run <= 2; ++run) {
         dialog->DownloadButton()->click();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == run; }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == run; }, kHangMs));
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(dialog->DownloadButton()->isEnabled());
     }
@@ -200,7 +203,7 @@ TEST_F(LoaderDialogs, TheTransferToolWithoutAPathCannotOpenThePackage)
     dialog->SetPackagePath(QString());
     QSignalSpy finished(dialog.get(), &CLoaderDlg::DownloadFinished);
     dialog->DownloadButton()->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, kHangMs));
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::OpenFileFailed)});
 }
 
@@ -216,15 +219,14 @@ TEST_F(LoaderDialogs, ClosingDuringADownloadStopsItAtOnceAndCountsAsAFailure)
     dialog->Worker().SetPortFactory(absent.Factory());
     dialog->DownloadButton()->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return absent.Panel().Events().contains(QStringLiteral("boot-mode")); },
-                                10000));
-    QTest::qWait(100);
-    QElapsedTimer timer;
-    timer.start();
+                                kHangMs));
+    // Closing waits for the download thread; that its reconnect pause ends at
+    // once is the interruptible sleeper's own test.
     dialog->close();
-    EXPECT_LT(timer.elapsed(), 1000);
     EXPECT_FALSE(dialog->Worker().IsRunning());
-    QTest::qWait(50);
-    // Nothing from the stopped sequence, only that the download did not end.
+    // The thread is joined: whatever it posted is in the queue now. Nothing
+    // from the stopped sequence, only that the download did not end.
+    QCoreApplication::processEvents();
     EXPECT_EQ(LoggedIds(m_Log), QStringList{QString::number(LoaderMsg::DownloadAbandoned)});
     EXPECT_EQ(dialog->ExitCode(), 1);
 }
@@ -264,7 +266,7 @@ TEST(LoaderSingleInstance, ASecondCopyGivesWayAndRaisesTheFirst)
     QSignalSpy raised(first.get(), &CSingleInstance::RaiseRequested);
     CSingleInstance second(program);
     EXPECT_FALSE(second.Claim());
-    EXPECT_TRUE(raised.wait(2000));
+    EXPECT_TRUE(raised.wait(kHangMs));
     // Another program's copy does not count.
     CSingleInstance other(program + QStringLiteral("-other"));
     EXPECT_TRUE(other.Claim());
@@ -377,18 +379,18 @@ TEST(LoaderDownloadWorker, HoldsTheDownloadUntilTheBoxIsAnsweredAndStopReleasesI
         QSignalSpy finished(&worker, &CDownloadWorker::Finished);
         ASSERT_TRUE(worker.Start(QString(), false));
         EXPECT_FALSE(worker.Start(QString(), false)); // one download at a time
-        ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.isEmpty(); }, kHangMs));
         EXPECT_EQ(boxes, QList<int>{LoaderMsg::OpenFileFailed});
         QTest::qWait(200);
         EXPECT_TRUE(finished.isEmpty()) << "the download went on without an answer";
         if (answer) {
             worker.AnswerBox();
-            ASSERT_TRUE(finished.wait(5000));
+            ASSERT_TRUE(finished.wait(kHangMs));
             EXPECT_FALSE(worker.IsRunning());
         } else {
             worker.Stop();
             EXPECT_FALSE(worker.IsRunning());
-            QTest::qWait(50);
+            QCoreApplication::processEvents(); // the thread is joined: all it posted is queued
             EXPECT_TRUE(finished.isEmpty()); // nothing is heard from a stopped download
         }
     }

@@ -116,6 +116,43 @@ void CRtCommPort::RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_B
     m_Writes.push_front(std::move(write));
 }
 
+void CRtCommPort::RequestAction(const CRtVariable& a_Variable, const RtValueAction& a_Action)
+{
+    if (a_Variable.Address().IsPanel()) {
+        m_Runtime.Registers().Modify(a_Variable, a_Action, m_Runtime.System().SwapWords());
+        return;
+    }
+    PendingAction pending{std::make_unique<CRtVariable>(a_Variable.Address()), a_Action};
+    std::lock_guard<std::mutex> lock(m_Lock);
+    m_Actions.push_front(std::move(pending));
+}
+
+bool CRtCommPort::PerformActions()
+{
+    std::deque<PendingAction> actions;
+    {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        actions.swap(m_Actions);
+    }
+    const bool swap = m_Runtime.System().SwapWords();
+    for (PendingAction& pending : actions) {
+        if (m_Stopped)
+            break;
+        CRtVariable& variable = *pending.variable;
+        if (Perform(variable, 0) != kStatusOk)
+            continue;
+        RtValueBytes bytes{};
+        variable.Load(bytes.data(), uint32_t(bytes.size()));
+        if (!ApplyValueAction(bytes, pending.action, variable.Address(), swap))
+            continue;
+        std::vector<uint8_t>& data = variable.DataForWrite();
+        std::copy_n(bytes.begin(), std::min(data.size(), bytes.size()), data.begin());
+        if (Perform(variable, 1) == kStatusOk)
+            UpdateAfterWrite(variable);
+    }
+    return !actions.empty();
+}
+
 bool CRtCommPort::IsQueued(const CRtVariable& a_Variable)
 {
     std::lock_guard<std::mutex> lock(m_Lock);
@@ -226,6 +263,8 @@ bool CRtCommPort::Step()
             UpdateAfterWrite(**it);
         worked = true;
     }
+    if (PerformActions())
+        worked = true;
     std::deque<OneShot> reads;
     {
         std::lock_guard<std::mutex> lock(m_Lock);

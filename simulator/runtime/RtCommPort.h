@@ -2,6 +2,7 @@
 
 #include "RtAddress.h"
 #include "RtRangeTree.h"
+#include "RtValueAction.h"
 
 #include <atomic>
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     // takes the status of what it was read from.
     uint32_t ReadValue(CRtVariable& a_Variable, uint8_t* a_Destination, int a_Kind);
     void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes);
+    // Changes the variable by its present value: a panel variable at once,
+    // a PLC variable by the worker (read, apply, write).
+    void RequestAction(const CRtVariable& a_Variable, const RtValueAction& a_Action);
     bool IsQueued(const CRtVariable& a_Variable);
     void BuildPollBlocks();
     void RetireBlocks();
@@ -48,7 +52,7 @@ public:
     // The poll block that holds a variable's range, as a copy.
     bool CopyPollBlock(const CRtVariable& a_Variable, CRtAddress& a_Address);
 
-    // Worker side: one round of writes, one-shot reads and one poll item;
+    // Worker side: one round of writes, actions, one-shot reads and one poll item;
     // whether anything was done.
     bool Step();
     // The driver's open request, when the panel is the slave on this port.
@@ -57,6 +61,10 @@ public:
     int Perform(CRtVariable& a_Variable, int a_Operation);
 
 private:
+    struct PendingAction {
+        std::unique_ptr<CRtVariable> variable;
+        RtValueAction action;
+    };
     struct OneShot {
         const CRtVariable* owner;
         std::unique_ptr<CRtVariable> variable;
@@ -66,6 +74,7 @@ private:
                      int a_Operation, const uint8_t* a_Record);
     void CountResult(const CRtVariable& a_Variable, int a_Result, const uint8_t* a_Record);
     void UpdateAfterWrite(const CRtVariable& a_Written);
+    bool PerformActions();
     CRtVariable* NextPollItem();
     void FreeRetired();
 
@@ -87,4 +96,5 @@ private:
     std::deque<OneShot> m_OneShots;
     std::deque<OneShot> m_OneShotsDone;
     std::deque<std::unique_ptr<CRtVariable>> m_Writes;
+    std::deque<PendingAction> m_Actions;
 };

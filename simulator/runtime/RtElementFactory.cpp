@@ -3,8 +3,10 @@
 #include "RtAscii.h"
 #include "RtBar.h"
 #include "RtDynamicText.h"
+#include "RtFuncKey.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
+#include "RtRegister.h"
 #include "RtStaticText.h"
 #include "RtTrend.h"
 
@@ -24,6 +26,10 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtLamp(m_Runtime);
     case kTypeDynamicText:
         return new CRtDynamicText(m_Runtime);
+    case kTypeFunctionKey:
+        return new CRtFunctionKey(m_Runtime);
+    case kTypeRegister:
+        return new CRtRegisterElement(m_Runtime);
     case kTypeBar:
         return new CRtBarElement(m_Runtime);
     case kTypeTrend:

@@ -20,10 +20,11 @@ std::vector<RtEvent> CRtKeyManager::Poll()
         const uint32_t pressed = word & ~m_Last;
         const uint32_t released = m_Last & ~word;
         m_Last = word;
-        // A key change while the screen saver shows only wakes the panel.
-        if (m_Runtime.System().WakeUp())
-            return events;
-        for (uint32_t bit = 0; bit < 32; ++bit)
+        // A key change while the screen saver shows only wakes the panel:
+        // its presses are swallowed, but a release still reaches the key
+        // held across the saver.
+        const bool woke = m_Runtime.System().WakeUp();
+        for (uint32_t bit = 0; bit < 32 && !woke; ++bit)
             if (pressed & (1u << bit)) {
                 events.push_back({kEventKeyPress, bit + 1});
                 m_Runtime.Beep();
@@ -38,6 +39,8 @@ std::vector<RtEvent> CRtKeyManager::Poll()
 void CRtKeyManager::Handle(const RtEvent& a_Event)
 {
     if (a_Event.code == kEventNone)
+        return;
+    if (m_Runtime.Keypad().HandleKey(a_Event))
         return;
     CRtScreenManager& screen = m_Runtime.Screen();
     const bool toElement = !(a_Event.value == 6 && screen.IsSpecial());
@@ -91,7 +94,11 @@ void CRtKeyManager::Step()
     while (m_Wheel) {
         const int step = m_Wheel < 0 ? -1 : 1;
         m_Wheel -= step;
-        if (!m_Runtime.System().WakeUp())
+        if (m_Runtime.System().WakeUp())
+            continue;
+        if (m_Runtime.Keypad().IsOpen())
+            m_Runtime.Keypad().HandleKey({kEventKeyPress, step < 0 ? 2u : 5u});
+        else
             m_Runtime.WindowManager().MoveFocus(step);
     }
 }

@@ -47,19 +47,32 @@ void CRtPasswordGate::Run()
     CRtScreenManager& screen = m_Runtime.Screen();
     if (!m_Active || m_ReturnScreen != screen.FrameNumber())
         return;
+    // The gate ends before the press, and the press it makes is allowed
+    // once: a key that always asks for the password acts after a good one.
+    m_Active = false;
     if (m_ElementKey) {
         for (CRtListNode* n = screen.Elements().First(); n; n = screen.Elements().Next(n)) {
             CRtElementEntry* entry = n->Owner<CRtElementEntry>();
             if (entry->RecordOffset() != m_ElementKey)
                 continue;
-            if (CRtElement* element = entry->GetElement(m_Runtime))
+            if (CRtElement* element = entry->GetElement(m_Runtime)) {
+                m_Authorised = m_ElementKey;
                 element->Press();
+                m_Authorised = 0;
+            }
             break;
         }
         if (m_Restore)
             RestoreLevel();
     }
-    m_Active = false;
+}
+
+bool CRtPasswordGate::TakeAuthorisation(uint32_t a_ElementKey)
+{
+    if (!m_Authorised || m_Authorised != a_ElementKey)
+        return false;
+    m_Authorised = 0;
+    return true;
 }
 
 void CRtPasswordGate::RestoreLevel()

@@ -19,6 +19,9 @@ public:
     // On the first refresh of every opened screen.
     void Run();
     void RestoreLevel();
+    // Whether the element is the one the gate is pressing after a good
+    // password; the permission is used up by asking.
+    bool TakeAuthorisation(uint32_t a_ElementKey);
 
     bool IsActive() const { return m_Active; }
     uint32_t ReturnScreen() const { return m_ReturnScreen; }
@@ -33,4 +36,5 @@ private:
     uint32_t m_ReturnScreen = 0;
     uint32_t m_TargetScreen = 0;
     uint32_t m_ElementKey = 0;
+    uint32_t m_Authorised = 0;
 };

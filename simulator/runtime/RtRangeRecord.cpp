@@ -1,5 +1,7 @@
 #include "RtRangeRecord.h"
 
+#include "RtBytes.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -12,18 +14,12 @@ constexpr double kSmallestFloatSpan = 0.00001;
 
 uint32_t FlagWord(const uint8_t* a_Record)
 {
-    return uint32_t(a_Record[0]) | uint32_t(a_Record[1]) << 8 | uint32_t(a_Record[2]) << 16 |
-           uint32_t(a_Record[3]) << 24;
-}
-
-uint32_t U32At(const uint8_t* a_Bytes)
-{
-    return FlagWord(a_Bytes);
+    return RtU32At(a_Record);
 }
 
 float FloatAt(const uint8_t* a_Bytes)
 {
-    const uint32_t bits = U32At(a_Bytes);
+    const uint32_t bits = RtU32At(a_Bytes);
     float value = 0;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -49,13 +45,13 @@ int ScaleInteger(const uint8_t* a_Record, const uint8_t* a_Value, int a_N)
     const bool wide = IsWide(a_Record);
     int64_t value = 0, maximum = 0, minimum = 0;
     if (type == kSigned) {
-        value = wide ? int64_t(int32_t(U32At(a_Value))) : int64_t(int16_t(a_Value[0] | a_Value[1] << 8));
-        maximum = int32_t(U32At(a_Record + 4));
-        minimum = int32_t(U32At(a_Record + 8));
+        value = wide ? int64_t(int32_t(RtU32At(a_Value))) : int64_t(int16_t(RtU16At(a_Value)));
+        maximum = int32_t(RtU32At(a_Record + 4));
+        minimum = int32_t(RtU32At(a_Record + 8));
     } else {
-        value = wide ? int64_t(U32At(a_Value)) : int64_t(a_Value[0] | a_Value[1] << 8);
-        maximum = U32At(a_Record + 4);
-        minimum = U32At(a_Record + 8);
+        value = wide ? int64_t(RtU32At(a_Value)) : int64_t(RtU16At(a_Value));
+        maximum = RtU32At(a_Record + 4);
+        minimum = RtU32At(a_Record + 8);
     }
     const int64_t range = maximum - minimum > 0 ? maximum - minimum : 1;
     const int64_t offset = value - minimum;

@@ -174,3 +174,13 @@ void CRtRegisters::SyncClock(std::time_t a_Now, bool a_ReadBack)
         SetWord(kRegYear + i, int16_t(fields[i]));
     m_LastClock = ClockRegisters();
 }
+
+bool CRtRegisters::Modify(const CRtVariable& a_Variable, const RtValueAction& a_Action, bool a_Swap)
+{
+    RtValueBytes bytes{};
+    if (a_Variable.Address().ByteLength() > bytes.size() || !Read(a_Variable, bytes.data()))
+        return false;
+    if (!ApplyValueAction(bytes, a_Action, a_Variable.Address(), a_Swap))
+        return false;
+    return Write(a_Variable, bytes.data()) > 0;
+}

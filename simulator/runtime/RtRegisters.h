@@ -2,6 +2,7 @@
 
 #include "RtPanelClock.h"
 #include "RtRetentiveFile.h"
+#include "RtValueAction.h"
 
 #include <array>
 #include <atomic>
@@ -33,6 +34,10 @@ public:
     // Bytes (word variables) or bits (bit variables) read; 0 for other areas.
     uint32_t Read(const CRtVariable& a_Variable, uint8_t* a_Destination);
     uint32_t Write(const CRtVariable& a_Variable, const uint8_t* a_Source);
+
+    // Reads the variable, applies the action (ApplyValueAction) and writes
+    // the value back when it applies; whether it did.
+    bool Modify(const CRtVariable& a_Variable, const RtValueAction& a_Action, bool a_Swap);
 
     int16_t GetWord(uint32_t a_Register) const;
     void SetWord(uint32_t a_Register, int16_t a_Value);

@@ -4,6 +4,7 @@
 #include "RtElementFactory.h"
 #include "RtImage.h"
 #include "RtKeyManager.h"
+#include "RtKeypad.h"
 #include "RtKeyedTable.h"
 #include "RtMessages.h"
 #include "RtPasswordGate.h"
@@ -67,6 +68,7 @@ public:
     CRtVirtualPlc& Plc() { return m_Plc; }
     CRtPasswordGate& Gate() { return m_Gate; }
     CRtKeyManager& Keys() { return m_Keys; }
+    CRtKeypad& Keypad() { return m_Keypad; }
     CRtElementFactory& Factory() { return m_Factory; }
     CRtTrendSampler& TrendSampler() { return m_TrendSampler; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
@@ -94,6 +96,7 @@ private:
     std::vector<std::thread> m_Workers;
     std::atomic<bool> m_StopWorkers{false};
     CRtKeyManager m_Keys;
+    CRtKeypad m_Keypad{*this};
     CRtElementFactory m_Factory;
     CRtKeyedTable m_ElementCache;
     CRtWindowManager m_WindowManager;

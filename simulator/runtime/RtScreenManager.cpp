@@ -21,6 +21,7 @@ int CRtScreenManager::OpenScreen(uint32_t a_Frame)
     }
     MoveFocus(0);
     m_Runtime.WindowManager().SetFocusMode(false);
+    m_Runtime.Keypad().Close();
     for (CRtCommPort* port : ports)
         port->DisablePolling();
     SetState(kOpening, true);

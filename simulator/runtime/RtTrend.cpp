@@ -1,5 +1,6 @@
 #include "RtTrend.h"
 
+#include "RtBytes.h"
 #include "RtCanvas.h"
 #include "RtImage.h"
 #include "RtRangeRecord.h"
@@ -13,11 +14,6 @@ constexpr uint32_t kChannelField = 4;
 constexpr uint32_t kPointsField = 6;
 constexpr uint32_t kCurveCountField = 10;
 constexpr uint32_t kCurveOffsets = 12;
-
-uint16_t U16At(const uint8_t* a_Bytes)
-{
-    return uint16_t(a_Bytes[0] | a_Bytes[1] << 8);
-}
 } // namespace
 
 // The curve count is bounded by the record's own size; a curve whose range
@@ -32,18 +28,15 @@ int CRtTrendElement::Load(uint32_t a_RecordOffset)
     m_Curves.clear();
     if (!record || record[0] * 4u < kCurveOffsets)
         return 1;
-    m_Channel = U16At(record + kChannelField);
-    m_Points = U16At(record + kPointsField);
+    m_Channel = RtU16At(record + kChannelField);
+    m_Points = RtU16At(record + kPointsField);
     const uint32_t room = (record[0] * 4u - kCurveOffsets) / 4;
-    const uint32_t curves = std::min<uint32_t>(U16At(record + kCurveCountField), room);
+    const uint32_t curves = std::min<uint32_t>(RtU16At(record + kCurveCountField), room);
     const CRtTrendGroup* group = m_Runtime.TrendSampler().Group(m_Channel);
     const uint32_t sampleLength = group ? group->SampleLength() : 0;
     uint32_t offset = 0;
     for (uint32_t k = 0; k < curves; ++k) {
-        const uint32_t at = uint32_t(record[kCurveOffsets + 4 * k]) | uint32_t(record[kCurveOffsets + 4 * k + 1]) << 8 |
-                            uint32_t(record[kCurveOffsets + 4 * k + 2]) << 16 |
-                            uint32_t(record[kCurveOffsets + 4 * k + 3]) << 24;
-        const uint8_t* range = image.Span(at, RtRange::kRecordSize);
+        const uint8_t* range = image.Span(RtU32At(record + kCurveOffsets + 4 * k), RtRange::kRecordSize);
         if (!range)
             continue;
         const uint32_t size = RtRange::ValueSize(range);

@@ -1,5 +1,6 @@
 #include "RtTrendSampler.h"
 
+#include "RtBytes.h"
 #include "RtCommPort.h"
 #include "RtImage.h"
 #include "RtRuntime.h"
@@ -14,22 +15,16 @@ constexpr uint32_t kChannelAddress = 4;
 constexpr uint32_t kChannelInterval = 16;
 constexpr uint32_t kChannelCapacity = 20;
 
-uint32_t U32At(const uint8_t* a_Bytes)
-{
-    return uint32_t(a_Bytes[0]) | uint32_t(a_Bytes[1]) << 8 | uint32_t(a_Bytes[2]) << 16 |
-           uint32_t(a_Bytes[3]) << 24;
-}
-
 } // namespace
 
 CRtTrendGroup::CRtTrendGroup(CRtRuntime& a_Runtime, const uint8_t* a_Channel)
     : m_Runtime(a_Runtime), m_Variable(CRtAddress(a_Channel + kChannelAddress)),
-      m_Interval(U32At(a_Channel + kChannelInterval))
+      m_Interval(RtU32At(a_Channel + kChannelInterval))
 {
     m_Variable.DataForWrite();
     m_SampleLength = m_Variable.Address().ByteLength();
     const uint32_t fits = m_SampleLength && m_SampleLength <= kMaxHistoryBytes ? kMaxHistoryBytes / m_SampleLength : 0;
-    m_Capacity = std::min(U32At(a_Channel + kChannelCapacity), fits);
+    m_Capacity = std::min(RtU32At(a_Channel + kChannelCapacity), fits);
 }
 
 bool CRtTrendGroup::IsDue()

@@ -26,6 +26,7 @@ void CRtWindowManager::Step()
     m_Runtime.TrendSampler().Step();
     ProcessEvents();
     Refresh();
+    m_Runtime.Keypad().Blink();
     Draw();
 }
 
@@ -157,6 +158,7 @@ RtRect CRtWindowManager::DirtyRect(int a_N) const
 
 void CRtWindowManager::EditNext()
 {
+    m_Runtime.Keypad().HandleKey({kEventKeyPress, 6});
     CRtScreenManager& screen = m_Runtime.Screen();
     for (;;) {
         if (!screen.MoveFocus(1)) {

@@ -1,6 +1,7 @@
 // The runtime with real port worker threads: lamps and words polled on two
 // ports, writes from the user-interface thread and screens changing (which
-// retires the blocks the workers are reading) for a few thousand steps.
+// retires the blocks the workers are reading) for a few thousand steps and
+// until the workers have served a hundred requests.
 // Run under ThreadSanitizer as well as AddressSanitizer.
 #include "ImageWriter.h"
 #include "RtHost.h"
@@ -60,7 +61,14 @@ TEST(PortThreads, TwoWorkersAgainstTheUserInterfaceThread)
         CRtRuntime runtime(host);
         ASSERT_EQ(runtime.LoadImageBytes(image.data(), image.size()), RtLoadResult::kLoaded);
         runtime.Start(48, 8);
-        for (int step = 0; step < 3000; ++step) {
+        // At least 3000 steps, and on until the workers have served more than
+        // 100 requests meanwhile, however slow the machine; the deadline only
+        // catches a hang.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        int step = 0;
+        for (; step < 3000 || runtime.Plc().RequestCount() <= 100u; ++step) {
+            if (std::chrono::steady_clock::now() > deadline)
+                break;
             const uint8_t port = uint8_t(step % 2);
             const uint8_t bytes[2] = {uint8_t(step), uint8_t(step >> 8)};
             runtime.Port(port).RequestWrite(CRtVariable(CRtAddress(PlcAddress(port, 1, 0x20, 2, uint32_t(10 * (step % 12)), 1).data())), bytes);
@@ -72,7 +80,7 @@ TEST(PortThreads, TwoWorkersAgainstTheUserInterfaceThread)
                 runtime.AdvanceTicks();
             runtime.Step();
         }
-        EXPECT_GT(runtime.Plc().RequestCount(), 100u);
+        EXPECT_GT(runtime.Plc().RequestCount(), 100u) << "no progress in " << step << " steps";
     }
     EXPECT_GT(host.repaints.load(), 0);
 }

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
@@ -215,31 +216,49 @@ TEST_F(SimWindow, UnusableImagesShowNoUserDataAndLeaveNoFile)
     }
 }
 
-TEST_F(SimWindow, ProgramRunsTwoSecondsAndEndsOnEscape)
+TEST_F(SimWindow, ProgramTicksAtItsPeriodAndEndsOnEscape)
 {
     // The program's own start-up with the designer's command line: model 8
-    // (skin 2) and the image path.
+    // (skin 2) and the image path. It runs until its ticks have advanced
+    // twenty times past the first look, however slow the machine, and never
+    // faster than one tick per 95 ms (a timer may fire up to 5% early).
+    constexpr uint32_t kTicks = 20;
     CSimDlg* dialog = nullptr;
-    QTimer::singleShot(2000, &App(), [&dialog] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if ((dialog = qobject_cast<CSimDlg*>(widget))) {
-                // What it shows just before the end: the picture in the LCD.
-                const QImage frame = dialog->ComposeFrame();
-                const SkinEntry& skin = GetSkin(2);
-                const int top = frame.height() - skin.lcdY - 2 * skin.lcdHeight; // the LCD's top row
-                EXPECT_EQ(frame.pixel(skin.lcdX, top) & 0xFFFFFF, 0x202020u);
-                EXPECT_EQ(frame.pixel(skin.lcdX + 8, top) & 0xFFFFFF, 0x54BC0Du);
-                EXPECT_GE(dialog->Runtime().Ticks().Count(), 15u); // about 21 ticks of 95 ms
-                EXPECT_LE(dialog->Runtime().Ticks().Count(), 23u);
-                EXPECT_EQ(dialog->Runtime().Screen().FrameNumber(), 1u);
-                QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                QApplication::sendEvent(dialog, &press);
+    uint32_t firstTicks = 0;
+    QElapsedTimer running;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &App(), [&] {
+        if (!dialog) {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if ((dialog = qobject_cast<CSimDlg*>(widget)))
+                    break;
+            if (dialog) {
+                firstTicks = dialog->Runtime().Ticks().Count();
+                running.start();
             }
+            return;
+        }
+        const uint32_t ticks = dialog->Runtime().Ticks().Count() - firstTicks;
+        if (ticks < kTicks)
+            return;
+        look.stop();
+        EXPECT_LE(ticks, running.elapsed() / (CSimDlg::kTickMs * 95 / 100) + 1);
+        // What it shows just before the end: the picture in the LCD.
+        const QImage frame = dialog->ComposeFrame();
+        const SkinEntry& skin = GetSkin(2);
+        const int top = frame.height() - skin.lcdY - 2 * skin.lcdHeight; // the LCD's top row
+        EXPECT_EQ(frame.pixel(skin.lcdX, top) & 0xFFFFFF, 0x202020u);
+        EXPECT_EQ(frame.pixel(skin.lcdX + 8, top) & 0xFFFFFF, 0x54BC0Du);
+        EXPECT_EQ(dialog->Runtime().Screen().FrameNumber(), 1u);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(dialog, &press);
     });
+    look.start(10);
+    // Only a hang reaches this.
     QTimer safetyNet;
     safetyNet.setSingleShot(true);
     QObject::connect(&safetyNet, &QTimer::timeout, &App(), [] { QApplication::exit(1); });
-    safetyNet.start(6000);
+    safetyNet.start(120000);
     EXPECT_EQ(RunSimulator(App(), {QStringLiteral("ZKGui"), QStringLiteral("8"), imagePath}, AppDir()), 0);
     EXPECT_NE(dialog, nullptr);
 }

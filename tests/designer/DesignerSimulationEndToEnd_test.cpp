@@ -1,11 +1,18 @@
+#include "CByteArray.h"
 #include "CDrawWnd.h"
 #include "CGraphElement.h"
 #include "CHMIFrame.h"
 #include "CLedGE.h"
 #include "CLedPropDlg.h"
 #include "CMainFrame.h"
+#include "CNewProjectHmi.h"
+#include "CNewProjectName.h"
+#include "CNewProjectPlc.h"
+#include "CNewProjectPlcCom.h"
+#include "CNewProjectWizard.h"
 #include "CNumEdit.h"
 #include "CommandIds.h"
+#include "CPortCom.h"
 #include "CPositionPropDlg.h"
 #include "CProjectLock.h"
 #include "CWX700Doc.h"
@@ -15,16 +22,22 @@
 #include "ImageWalker.h"
 #include "IPropertyPanel.h"
 #include "UserInput.h"
+#include "WindowUtils.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -32,6 +45,9 @@
 #include <sys/types.h>
 
 namespace {
+
+// Programs are waited for as conditions; the deadline only catches a hang.
+constexpr int kHangMs = 60000;
 
 // The processes whose command line is exactly a_Arguments.
 QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
@@ -59,7 +75,7 @@ QList<pid_t> ProcessesWithArguments(const QStringList& a_Arguments)
 QList<pid_t> WaitForSimulatorOn(const QString& a_Image)
 {
     QList<pid_t> simulators;
-    for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
+    for (QDeadlineTimer deadline(kHangMs); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
         simulators = ProcessesWithArguments({QStringLiteral("1"), a_Image});
     return simulators;
 }
@@ -179,9 +195,7 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
         designer.Frame().SetLauncher(nullptr);  // the real process starter
         designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
         EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
-        QList<pid_t> simulators;
-        for (QDeadlineTimer deadline(10000); simulators.isEmpty() && !deadline.hasExpired(); QThread::msleep(50))
-            simulators = ProcessesWithArguments({QStringLiteral("1"), image});
+        const QList<pid_t> simulators = WaitForSimulatorOn(image);
         EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
         for (pid_t pid : simulators)
             ::kill(pid, SIGTERM);
@@ -211,6 +225,78 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
     EXPECT_FALSE(reopened.Doc().IsModified());
 }
 
+// Ctrl+N, a name, the 192 x 64 model, Modbus RTU master on COM0, Finish; a
+// lamp on the start frame; Offline simulation runs the real simulator on the
+// new project's image; the project reopens with the same ports.
+TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
+{
+    QTemporaryDir root;
+    CDesignerHarness designer;
+    ASSERT_TRUE(designer.Started());
+    designer.Frame().SetLauncher(nullptr);  // the real process starter
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);  // the model cannot change later
+    CNewProjectName::s_ChooseFolder = [&root](const QString&, QWidget*, QString& a_Path) { a_Path = root.path(); };
+
+    RunModal([&] { QTest::keyClick(&designer.Frame(), Qt::Key_N, Qt::ControlModifier); }, [&](QDialog& a_Dialog) {
+        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+        QTest::mouseClick(wizard.NamePage()->BrowseButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Line2"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectHmi* model = wizard.ModelPage();
+        ChooseComboItem(model->ModelCombo(), 0);
+        EXPECT_EQ(model->DetailText(2)->text(), QStringLiteral("显示分辨率: 192x64"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectPlcCom* com0 = wizard.ProtocolPage()->ComPage(0);
+        ASSERT_TRUE(com0->isVisible()) << "the COM0 tab is shown first";
+        ChooseComboItem(com0->ManufacturerCombo(), 1);
+        EXPECT_EQ(com0->ProtocolCombo()->currentText(), QStringLiteral("Modbus RTU Master"));
+        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    CNewProjectName::s_ChooseFolder = ChooseFolder;
+
+    const QString path = root.filePath(QStringLiteral("Line2/Line2.HPX"));
+    CWX700Project* project = designer.Doc().GetProject();
+    ASSERT_NE(project, nullptr) << designer.m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(project->GetPath(), path);
+    const CPortCom ports = *project->GetPortCom(0);
+    EXPECT_EQ(ports.m_Used, 1u);
+    EXPECT_EQ(ports.m_ProtocolId, 1u);
+    // The protocol's defaults: RS485, 9600 baud, 8 data bits, even parity, 1 stop bit.
+    CByteArray record;
+    ports.Compile(record);
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.GetData()), record.GetSize()).toHex().toStdString(),
+              "0002084580250000010001002c010000050000000500000000004000000104100a000a00");
+
+    auto* lamp = new CLedGE;
+    lamp->SetRect(CRect{8, 8, 24, 24});
+    ASSERT_EQ(designer.Doc().AddElement(lamp), 1);
+
+    designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+    EXPECT_EQ(designer.m_Sink.Texts(), QStringList({QStringLiteral("工程创建后，文本显示器型号将不能被修改，确认创建工程？")}));
+    const QString image = root.filePath(QStringLiteral("Line2/Line2.bin~"));
+    ASSERT_TRUE(QFile::exists(image));
+    const QList<pid_t> simulators = WaitForSimulatorOn(image);
+    EXPECT_EQ(simulators.size(), 1) << "the simulator runs on the compiled image";
+    for (pid_t pid : simulators)
+        ::kill(pid, SIGTERM);
+
+    ASSERT_TRUE(designer.Frame().CloseProject());
+    designer.Frame().OpenProjectFile(path);
+    CWX700Project* reopened = designer.Doc().GetProject();
+    ASSERT_NE(reopened, nullptr);
+    const CPortCom& com0 = *reopened->GetPortCom(0);
+    const auto fields = [](const CPortCom& a_Port) {
+        return QList<quint32>{a_Port.m_Used, a_Port.m_ProtocolId, a_Port.m_SerialType, a_Port.m_BaudIndex,
+                              a_Port.m_DataBitsIndex, a_Port.m_ParityIndex, a_Port.m_StopBitsIndex,
+                              a_Port.m_CommTimeout, a_Port.m_Retries, a_Port.m_KeepRetrying};
+    };
+    EXPECT_EQ(fields(com0), fields(ports));
+    EXPECT_EQ(reopened->GetPortCom(1)->m_Used, 0u);
+    EXPECT_EQ(reopened->FindFrame(1)->GetElementList().GetCount(), 2) << "the template's title and the lamp";
+}
+
 // The real program opens the project named on its command line and holds
 // its lock until it ends.
 TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
@@ -223,13 +309,13 @@ TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     designer.setProcessEnvironment(environment);
     designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")), {path});
-    ASSERT_TRUE(designer.waitForStarted());
+    ASSERT_TRUE(designer.waitForStarted(kHangMs));
 
     // The open is finished once the project is on the recent-file list; only
     // then is the lock probed, so the probe cannot race the designer's open.
     const QString profile = dir.filePath(QStringLiteral("config/Local AppWizard-Generated Applications/KM510.conf"));
     bool listed = false;
-    for (QDeadlineTimer deadline(15000); !listed && !deadline.hasExpired(); QThread::msleep(50)) {
+    for (QDeadlineTimer deadline(kHangMs); !listed && !deadline.hasExpired(); QThread::msleep(50)) {
         QFile file(profile);
         listed = file.open(QIODevice::ReadOnly) && file.readAll().contains(path.toUtf8());
     }
@@ -240,7 +326,7 @@ TEST(DesignerProgramEndToEnd, CommandLineProjectIsOpenedAndLockedByTheProgram)
         << "the file type is registered at start";
 
     designer.terminate();
-    ASSERT_TRUE(designer.waitForFinished(10000));
+    ASSERT_TRUE(designer.waitForFinished(kHangMs));
     EXPECT_TRUE(CProjectLock().Acquire(path)) << "a designer that ended holds nothing";
 }
 
@@ -265,7 +351,7 @@ TEST(DesignerProgramEndToEnd, ABareFileNameFromTheProjectsFolderCompilesBesideTh
     designer.start(QDir(qEnvironmentVariable("KM510_APP_DIR")).filePath(QStringLiteral("KM510")),
                    {QStringLiteral("Line1.HPX")});
     ASSERT_TRUE(designer.waitForStarted());
-    ASSERT_TRUE(designer.waitForFinished(60000)) << "the designer ended by itself";
+    ASSERT_TRUE(designer.waitForFinished(kHangMs)) << "the designer ended by itself";
     EXPECT_EQ(designer.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(designer.exitCode(), 0);
 

@@ -47,10 +47,10 @@ protected:
 
 TEST_F(CanvasView, InsertCommandsOfKindsNotBuiltStayDisabled)
 {
-    for (UINT id : {ID_INSERT_LAMP, ID_INSERT_STATIC_TEXT, ID_INSERT_DYNAMIC_TEXT, ID_INSERT_PICTURE, ID_INSERT_BAR,
-                    ID_INSERT_TREND, ID_INSERT_ASCII})
+    for (UINT id : {ID_INSERT_LAMP, ID_INSERT_FUNCKEY, ID_INSERT_STATIC_TEXT, ID_INSERT_DYNAMIC_TEXT,
+                    ID_INSERT_REGISTER, ID_INSERT_PICTURE, ID_INSERT_BAR, ID_INSERT_TREND, ID_INSERT_ASCII})
         EXPECT_TRUE(Frame().IsCommandEnabled(id)) << id;
-    for (UINT id : {ID_INSERT_FUNCKEY, ID_INSERT_REGISTER, ID_INSERT_EVENT_LIST, ID_EDIT_UNDO})
+    for (UINT id : {ID_INSERT_EVENT_LIST, ID_EDIT_UNDO})
         EXPECT_FALSE(Frame().IsCommandEnabled(id)) << id;
     // Edit commands follow the selection.
     EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));
@@ -163,6 +163,25 @@ TEST_F(CanvasView, PlacedAndPastedElementsAppearInTheTree)
     ASSERT_EQ(Doc().GetCurrentFrame()->GetElementList().GetCount(), 5);
     EXPECT_NE(ItemOf(Element(4)), nullptr);
     EXPECT_EQ(Canvas().Selection(), QList<CGraphElement*>{Element(4)});
+}
+
+TEST_F(CanvasView, FunctionKeysAndRegistersArePlacedWithTheirOwnSize)
+{
+    struct Case { UINT command; const char* name; quint32 type; };
+    const Case cases[] = {{ID_INSERT_FUNCKEY, "FK0", ElementFunctionKey}, {ID_INSERT_REGISTER, "REG0", ElementRegister}};
+    int count = Doc().GetCurrentFrame()->GetElementList().GetCount();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Frame().ExecuteCommand(c.command));
+        QTest::mouseMove(&Canvas(), QPoint(10, 10));
+        QTest::mouseMove(&Canvas(), QPoint(200, 80));
+        QTest::mouseClick(&Canvas(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 80));
+        ASSERT_EQ(Doc().GetCurrentFrame()->GetElementList().GetCount(), ++count) << c.name;
+        CGraphElement* placed = Element(count - 1);
+        EXPECT_EQ(placed->GetType(), c.type);
+        EXPECT_EQ(placed->GetName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(placed->GetLeft(), 100);
+        EXPECT_EQ(placed->GetHeight(), 16);  // the default size index
+    }
 }
 
 TEST_F(CanvasView, TreeDoubleClicksOpenTheSettingsAndRightClicksOfferTheirCommands)

@@ -11,8 +11,48 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
+
+// How often a file of a folder was put in place (created, or renamed over
+// the old one: each commit of a QSaveFile), from the kernel's own record of
+// it: the events are queued while the writes happen, so reading them
+// afterwards needs no waiting.
+class CFileWrites
+{
+public:
+    explicit CFileWrites(const QString& a_Folder)
+        : m_Fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        inotify_add_watch(m_Fd, QFile::encodeName(a_Folder).constData(), IN_CREATE | IN_MOVED_TO);
+    }
+    ~CFileWrites() { ::close(m_Fd); }
+    CFileWrites(const CFileWrites&) = delete;
+    CFileWrites& operator=(const CFileWrites&) = delete;
+
+    // The writes since the last call, by file name.
+    QHash<QString, int> Take()
+    {
+        QHash<QString, int> counts;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t size; (size = ::read(m_Fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0)
+                    ++counts[QFile::decodeName(event->name)];
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    int m_Fd;
+};
 
 class HandOffCommandsTest : public ::testing::Test
 {
@@ -59,6 +99,22 @@ TEST_F(HandOffCommandsTest, DownloadWritesThePackageAndStartsTheLoader)
     QFile image(InDir("Line1.bin~"));
     ASSERT_TRUE(image.open(QIODevice::ReadOnly));
     EXPECT_EQ(bytes.mid(148, image.size()), image.readAll()) << "the image just compiled is the package's first part";
+}
+
+// Each command that compiles writes the project file once, then the image.
+TEST_F(HandOffCommandsTest, CompilingCommandsSaveTheProjectOnce)
+{
+    CFileWrites writes(m_Dir.path());
+    for (const UINT command : {ID_TOOLS_SIMULATE, ID_TOOLS_DOWNLOAD, ID_COMPILE_AND_VIEW}) {
+        SCOPED_TRACE(command);
+        Doc().SetModifiedFlag(true);
+        Frame().ExecuteCommand(command);
+        EXPECT_FALSE(Doc().IsModified());
+        const QHash<QString, int> counts = writes.Take();
+        EXPECT_EQ(counts.value(QStringLiteral("Line1.HPX")), 1);
+        EXPECT_EQ(counts.value(QStringLiteral("Line1.bin~")), 1);
+    }
+    EXPECT_EQ(Starts().size(), 3) << m_pDesigner->m_Sink.Texts().join(';').toStdString();
 }
 
 // The hand-off fault: a failed save or compile stops the command with its

@@ -87,6 +87,8 @@ void CEmulatorServer::Serve(int a_Client, const std::atomic<bool>& a_Stop)
             break;
         const PanelReply reply = m_Panel.Handle(request.left(count));
         PauseFor(reply.m_DelayMs, a_Stop);
+        if (reply.m_RestartAfter)
+            ++m_RestartsBegun;
         if (reply.m_Send)
             ::send(a_Client, reply.m_Frame.constData(), size_t(reply.m_Frame.size()), MSG_NOSIGNAL);
         if (reply.m_RestartAfter) {
@@ -95,6 +97,7 @@ void CEmulatorServer::Serve(int a_Client, const std::atomic<bool>& a_Stop)
             PauseFor(m_RestartMs, a_Stop);
             m_Panel.Restart();
             Listen();
+            ++m_RestartsDone;
             return;
         }
     }

@@ -19,6 +19,10 @@ public:
     bool Listen();
     // Serves until a_Stop is set; checks it at least every 50 ms.
     void Run(const std::atomic<bool>& a_Stop);
+    // From the reply that restarts the panel (set before it is sent) until
+    // the socket is back.
+    bool IsRestarting() const { return m_RestartsDone < m_RestartsBegun; }
+    int RestartMs() const { return m_RestartMs; }
 
 private:
     void Serve(int a_Client, const std::atomic<bool>& a_Stop);
@@ -29,4 +33,6 @@ private:
     CPanelEmulator& m_Panel;
     int m_RestartMs;
     int m_Listener = -1;
+    std::atomic<int> m_RestartsBegun = 0;
+    std::atomic<int> m_RestartsDone = 0;
 };

@@ -3,6 +3,11 @@
 #include "CEmulatorServer.h"
 #include "CSocketPort.h"
 
+#include <QDeadlineTimer>
+
+#include <chrono>
+#include <thread>
+
 CEmulatorHarness::CEmulatorHarness(int a_RestartMs) : m_RestartMs(a_RestartMs)
 {
 }
@@ -39,4 +44,14 @@ bool CEmulatorHarness::Start()
         return false;
     m_Thread = std::thread([this] { m_Server->Run(m_Stop); });
     return true;
+}
+
+void CEmulatorHarness::WaitWhileRestarting() const
+{
+    constexpr int kShortRestartMs = 1000;
+    constexpr int kHangMs = 60000;
+    if (!m_Server || m_Server->RestartMs() >= kShortRestartMs)
+        return;
+    for (QDeadlineTimer deadline(kHangMs); m_Server->IsRestarting() && !deadline.hasExpired();)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }

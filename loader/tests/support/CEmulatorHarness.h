@@ -23,9 +23,15 @@ public:
     QString SocketPath() const;
     QString FilePath(const QString& a_Name) const;
     // Socket transports to the emulator with a_WaitMs for each send and
-    // receive unit.
-    PortFactory Factory(int a_WaitMs = 300) const;
+    // receive unit: the transports' own wait, so an answer is never late
+    // because the machine is busy.
+    PortFactory Factory(int a_WaitMs = kPortWaitMs) const;
     bool Start();
+    // Returns once a restart of the panel is over, so a test's scaled waits
+    // never end before the emulator is back, however busy the machine. A
+    // restart of a second or more is what a test makes the panel stay away
+    // for: that one is not waited for.
+    void WaitWhileRestarting() const;
 
 private:
     QTemporaryDir m_Dir;

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Records what a download sequence shows.
 class CRecordingView : public CDownloadView {
 public:
@@ -27,13 +29,16 @@ public:
 };
 
 // Records every wait and spends only a hundredth of it (none with a divisor
-// of 0), so reconnects still give a restarting emulator its moment.
+// of 0). A test whose emulator restarts sets m_BeforeEachWait to wait for it
+// (CEmulatorHarness::WaitWhileRestarting), so no reconnect depends on how
+// fast the emulator's thread comes back.
 class CScaledSleeper : public CSleeper {
 public:
     explicit CScaledSleeper(int a_Divisor = 100) : m_Divisor(a_Divisor) {}
     void Sleep(int a_Milliseconds) override;
 
     QList<int> m_Waits;
+    std::function<void()> m_BeforeEachWait;
 
 private:
     int m_Divisor;

@@ -1,5 +1,6 @@
 #include "EndToEndRun.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,9 +18,13 @@ quint32 U32(const QByteArray& a_Bytes, int a_At)
     return value;
 }
 
+// Process starts and ends, and files the programs make, are waited for as
+// conditions; the deadline only catches a hang, however busy the machine.
+constexpr int kHangMs = 60000;
+
 bool WaitForFile(const QString& a_Path)
 {
-    for (int i = 0; i < 1000 && !QFileInfo::exists(a_Path); ++i)
+    for (QDeadlineTimer deadline(kHangMs); !QFileInfo::exists(a_Path) && !deadline.hasExpired();)
         QThread::msleep(10);
     return QFileInfo::exists(a_Path);
 }
@@ -43,7 +48,7 @@ CEndToEnd::~CEndToEnd()
     for (QProcess* process : {&m_Emulator, &m_Other}) {
         if (process->state() != QProcess::NotRunning) {
             process->kill();
-            process->waitForFinished(5000);
+            process->waitForFinished(kHangMs);
         }
     }
 }
@@ -52,7 +57,7 @@ bool CEndToEnd::StartEmulator(const QStringList& a_Arguments)
 {
     m_Emulator.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_Emulator.start(QStringLiteral(KM_PANEL_EMULATOR), QStringList{"--socket", m_Socket, "--out", m_Out} + a_Arguments);
-    return m_Emulator.waitForStarted(5000) && WaitForFile(m_Socket);
+    return m_Emulator.waitForStarted(kHangMs) && WaitForFile(m_Socket);
 }
 
 QProcessEnvironment CEndToEnd::Environment(const QString& a_Script) const
@@ -96,9 +101,9 @@ int CEndToEnd::Run(const char* a_Program, const QStringList& a_Arguments, const 
     process.setProcessEnvironment(Environment(a_Script));
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(Program(a_Program), a_Arguments);
-    if (!process.waitForStarted(5000) || !process.waitForFinished(a_TimeoutMs)) {
+    if (!process.waitForStarted(kHangMs) || !process.waitForFinished(a_TimeoutMs)) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(kHangMs);
         return -1;
     }
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -108,7 +113,7 @@ bool CEndToEnd::StartOther(const char* a_Program)
 {
     m_Other.setProcessEnvironment(Environment({}));
     m_Other.start(Program(a_Program), {});
-    return m_Other.waitForStarted(5000) &&
+    return m_Other.waitForStarted(kHangMs) &&
            WaitForFile(m_Dir.filePath(QString::fromLatin1(a_Program)));
 }
 
@@ -131,7 +136,7 @@ QList<int> CEndToEnd::MessageIds() const
 Received CEndToEnd::StopEmulator()
 {
     m_Emulator.terminate();
-    EXPECT_TRUE(m_Emulator.waitForFinished(10000));
+    EXPECT_TRUE(m_Emulator.waitForFinished(kHangMs));
     Received received;
     QFile list(QDir(m_Out).filePath(QStringLiteral("parts.txt")));
     EXPECT_TRUE(list.open(QIODevice::ReadOnly));

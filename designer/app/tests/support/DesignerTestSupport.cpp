@@ -12,7 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -97,6 +102,40 @@ QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const Q
     }
     EXPECT_EQ(doc.SaveTo(path, 1), 1);
     return path;
+}
+
+bool RunModal(const std::function<void()>& a_Open, const std::function<void(QDialog&)>& a_Script)
+{
+    bool stayedOpen = false;
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll.stop();
+        shown = true;
+        a_Script(*dialog);
+        if (dialog && dialog->isVisible()) {
+            stayedOpen = true;
+            dialog->reject();
+        }
+    });
+    poll.start();
+    a_Open();
+    poll.stop();
+    EXPECT_TRUE(shown) << "the dialog opened";
+    return stayedOpen;
+}
+
+void ChooseComboItem(QComboBox* a_Combo, int a_Item)
+{
+    a_Combo->setFocus();
+    QTest::keyClick(a_Combo, Qt::Key_Home);
+    for (int i = 0; i < a_Item; ++i)
+        QTest::keyClick(a_Combo, Qt::Key_Down);
+    ASSERT_EQ(a_Combo->currentIndex(), a_Item);
 }
 
 CDesignerHarness::CDesignerHarness(const QStringList& a_Arguments)

@@ -10,9 +10,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class CMainFrame;
+class QComboBox;
+class QDialog;
 class CWX700Doc;
 class CWX700View;
 
@@ -55,6 +58,15 @@ public:
     QString m_Description;
     quint16 m_ProposedNumber = 0;
 };
+
+// Runs a_Open, which opens a modal dialog, and a_Script on the dialog once it
+// shows (the script works it with key and mouse events). A dialog that the
+// script left open is cancelled; answers whether it had stayed open.
+bool RunModal(const std::function<void()>& a_Open, const std::function<void(QDialog&)>& a_Script);
+
+// Chooses a list item with the keyboard, as a user does (each step is a
+// user's choice).
+void ChooseComboItem(QComboBox* a_Combo, int a_Item);
 
 // Writes a project file of panel model 1 (192 x 64 dots) with the given
 // frames, each holding a_LampsPerFrame lamps; returns its path.

@@ -1,0 +1,27 @@
+#include "DialogCommands.h"
+
+#include "CComPortSelDlg.h"
+#include "CMainFrame.h"
+#include "CMissionDlg.h"
+#include "CNewProjectWizard.h"
+#include "CommandIds.h"
+
+void BindDialogCommands(CMainFrame& a_Frame)
+{
+    CMainFrame* frame = &a_Frame;
+    a_Frame.SetDialogCommand(ID_FILE_NEW_PROJECT, [frame] { RunNewProjectWizard(frame, frame->m_CommStartTab); });
+    a_Frame.SetDialogCommand(ID_SET_COMM, [frame] { RunModifyCommWizard(frame, frame->m_CommStartTab); });
+    a_Frame.SetDialogCommand(ID_SELECT_COM_PORT, [frame] {
+        CComPortSelDlg dialog(frame);
+        dialog.exec();
+    });
+    a_Frame.SetDialogCommand(ID_MISSION, [frame] {
+        TransferTool tool{
+            [frame](const QString& a_Path, int a_Port) { return frame->StartTransferUpload(a_Path, a_Port); },
+            [frame](const QString& a_Path, int a_S, int a_I, int a_V, int a_Port) {
+                return frame->StartTransferDownload(a_Path, a_S, a_I, a_V, a_Port);
+            }};
+        CMissionDlg dialog(std::move(tool), frame);
+        dialog.exec();
+    });
+}

@@ -1,6 +1,7 @@
 #include "RtRangeRecord.h"
 
 #include "RtBytes.h"
+#include "RtValueFormat.h"
 
 #include <cmath>
 #include <cstring>
@@ -90,20 +91,10 @@ uint32_t Direction(const uint8_t* a_Record)
     return (FlagWord(a_Record) >> 12) & 0x03;
 }
 
+// The range record has the flag word of a value format.
 uint32_t ValueSize(const uint8_t* a_Record)
 {
-    switch (Type(a_Record)) {
-    case kSigned:
-    case kUnsigned:
-    case kHex:
-        return IsWide(a_Record) ? 4 : 2;
-    case kFloat:
-        return 4;
-    case kDouble:
-        return 8;
-    default:
-        return 0;
-    }
+    return CRtValueFormat(a_Record, kRecordSize).ValueSize();
 }
 
 int ScaleToLength(const uint8_t* a_Record, const uint8_t* a_Value, int a_N)

@@ -2,6 +2,8 @@
 
 #include "ByteBuffer.h"
 #include "CGraphElement.h"
+#include "CTrendGE.h"
+#include "MessageSink.h"
 #include "CWX700Project.h"
 #include "CompileCaches.h"
 #include "ImageLayout.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr int kSerialPortCount = CWX700Project::kSerialPortCount;
+// The panel samples no channel at all when section 4 counts this many.
+constexpr quint32 kChannelLimit = 256;
 
 quint32 ImageEnd(const CByteArray& a_Image)
 {
@@ -26,6 +30,7 @@ void CImageBuilder::Build(CWX700Project& a_Project, CByteArray& a_Image)
     a_Image.RemoveAll();
     // The panel finds frames by binary search over their numbers.
     a_Project.SortFrames();
+    CollectTrendChannels();
 
     AppendHeader();
     for (quint32 i = 0; i < kSectionCount; ++i)
@@ -95,11 +100,9 @@ void CImageBuilder::CompilePorts()
 }
 
 // u32 count of frames, one offset slot each, then the frame records in frame
-// number order. Trend elements register their channels while their frames
-// compile; section 4 then writes the set.
+// number order.
 void CImageBuilder::CompileFrames()
 {
-    m_pProject->m_TrendChannels.Clear();
     const CFrameList& frames = m_pProject->GetFrameList();
     AppendU32LE(*m_pImage, quint32(frames.GetCount()));
     quint32 slot = ImageEnd(*m_pImage);
@@ -111,9 +114,25 @@ void CImageBuilder::CompileFrames()
     }
 }
 
+// The channel set is complete before any trend compiles, so every trend
+// record names its channel by its index in the final, sorted set (section 4).
+void CImageBuilder::CollectTrendChannels()
+{
+    CTrendGE::CollectChannels(*m_pProject, m_pProject->m_TrendChannels);
+    const quint32 count = m_pProject->m_TrendChannels.GetCount();
+    if (count >= kChannelLimit)
+        ShowMessage(QStringLiteral("[CImageBuilder::Build]The trends use %1 sampling channels; the panel samples "
+                                   "at most %2, so it samples none and no trend will show a curve")
+                        .arg(count)
+                        .arg(kChannelLimit - 1));
+}
+
 void CImageBuilder::CompileElement(CByteArray& a_Image, CGraphElement& a_Element)
 {
-    a_Element.Compile(a_Image);
+    if (auto* trend = dynamic_cast<CTrendGE*>(&a_Element))
+        trend->CompileWithChannels(a_Image, m_pProject->m_TrendChannels);
+    else
+        a_Element.Compile(a_Image);
 }
 
 void CImageBuilder::FinishHeader()

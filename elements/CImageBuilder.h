@@ -36,6 +36,7 @@ public:
 private:
     void CompileElement(CByteArray& a_Image, CGraphElement& a_Element) override;
 
+    void CollectTrendChannels();
     void AppendHeader();
     void WriteSection(quint32 a_Index);
     void CompileSection(quint32 a_Index);

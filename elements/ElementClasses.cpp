@@ -1,5 +1,7 @@
 #include "ElementClasses.h"
 
+#include "CAsciiGE.h"
+#include "CBarGE.h"
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
 #include "CEventListGE.h"
@@ -10,6 +12,7 @@
 #include "CRegisterGE.h"
 #include "CRuntimeClass.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 
 void RegisterElementClasses()
 {
@@ -23,4 +26,7 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CEventListGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CFunckeyGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CRegisterGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CBarGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CTrendGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CAsciiGE));
 }

@@ -1,5 +1,7 @@
 #include "CanvasElementFactory.h"
 
+#include "CAsciiGE.h"
+#include "CBarGE.h"
 #include "CDynamicText.h"
 #include "CFunckeyGE.h"
 #include "CGraphElement.h"
@@ -7,6 +9,7 @@
 #include "CPictureGE.h"
 #include "CRegisterGE.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 #include "DesignerStrings.h"
 #include "TextUtils.h"
 
@@ -14,7 +17,7 @@ bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
     case ElementLamp: case ElementFunctionKey: case ElementStaticText: case ElementDynamicText:
-    case ElementRegister: case ElementPicture: return true;
+    case ElementRegister: case ElementPicture: case ElementBar: case ElementTrend: case ElementAscii: return true;
     default: return false;
     }
 }
@@ -60,6 +63,18 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
         text->GetState(1).SetDisplayText(DesignerString(IDS_DEFAULT_DYNAMIC_TEXT));
         text->RecalcSize();
         return text;
+    }
+    case ElementBar:
+        element = new CBarGE;
+        break;
+    case ElementTrend:
+        element = new CTrendGE;
+        break;
+    case ElementAscii: {
+        // Placed at the outline's corner, as wide as its three letters.
+        auto* ascii = new CAsciiGE;
+        ascii->SetPos(QPoint(a_Rect.left, a_Rect.top));
+        return ascii;
     }
     case ElementPicture: {
         auto* picture = new CPictureGE;

@@ -61,6 +61,40 @@ void BM_StepBusyScreen(benchmark::State& a_State)
 }
 BENCHMARK(BM_StepBusyScreen);
 
+// One main step on a screen of 4 trends whose channels hold 1,000 samples
+// each and 16 bars, every register changing, so every element redraws.
+void BM_StepTrendsAndBars(benchmark::State& a_State)
+{
+    using namespace fixture;
+    FrameLayout frame;
+    ImageLayout layout;
+    for (uint16_t i = 0; i < 4; ++i) {
+        frame.elements.push_back(Trend(48 * i, 0, 48, 32, i, 1000, {Range(0, false, 0, 1000, 0)}));
+        layout.channels.push_back({PanelWord(20 + i), 1, 1000});
+    }
+    for (int i = 0; i < 16; ++i)
+        frame.elements.push_back(Bar(12 * i, 34, 10, 30, PanelWord(uint32_t(40 + i)), Range(0, false, 0, 1000, 0)));
+    layout.frames = {frame};
+    const std::vector<uint8_t> image = BuildImage(layout);
+    QuietHost host;
+    CRtRuntime runtime(host);
+    runtime.LoadImageBytes(image.data(), image.size());
+    runtime.Start(192, 64);
+    uint16_t value = 0;
+    auto change = [&] {
+        for (uint32_t r = 20; r < 56; ++r)
+            runtime.Registers().SetWord(r, int16_t((value * 37 + r * 101) % 1000));
+        ++value;
+        runtime.AdvanceTicks();
+        runtime.Step();
+    };
+    for (int i = 0; i < 1000; ++i)  // fill the histories
+        change();
+    for (auto _ : a_State)
+        change();
+}
+BENCHMARK(BM_StepTrendsAndBars);
+
 void BM_LcdToSkin(benchmark::State& a_State)
 {
     // A blank 720 x 380 skin written to a temporary file.

@@ -1,6 +1,7 @@
 // Writes the fuzz target's seed images: the fixtures of the runtime tests.
 #include "ImageWriter.h"
 
+#include <array>
 #include <fstream>
 #include <string>
 
@@ -81,5 +82,24 @@ int main(int argc, char** argv)
                             {.flags = 0x10, .address = PanelBit(41, 3), .message = {}},
                             {.flags = 0x05, .a = 9, .b = 3, .address = PlcAddress(0, 1, 0x10, 2, 8, 1), .message = {}}};
     Save(dir, "alarms.bin", alarms);
+
+    // Trends over channels of capacity 0, 0xFFFFFFFF and 3; one point; a
+    // curve count of 65535 in a one-curve record; bars of every direction;
+    // an ASCII string counting 65535 characters.
+    const std::array<uint8_t, 12> range = Range(0, false, 0, 100, 0);
+    ImageLayout graphs;
+    FrameLayout g;
+    std::vector<Picture> glyphs(95, glyph);
+    g.elements = {Trend(0, 0, 40, 20, 0, 20, {range}), Trend(40, 0, 40, 20, 1, 1, {range}),
+                  Trend(80, 0, 40, 20, 2, 50, {range}, 65535), Trend(120, 0, 40, 20, 7, 5, {range}),
+                  Ascii(0, 40, 48, 4, PanelWord(50, 2), 65535, glyphs)};
+    for (uint8_t direction = 0; direction < 4; ++direction)
+        g.elements.push_back(Bar(60 + 12 * direction, 30, 10, 20, PanelWord(40 + direction),
+                                 Range(direction, direction == 1, direction, 0, 100)));
+    graphs.frames = {g};
+    graphs.channels = {{PanelWord(40), 1, 0}, {PanelWord(41), 2, 0xFFFFFFFF}, {PanelWord(42, 2), 1, 3},
+                       {PlcAddress(0, 1, 0x10, 2, 8, 1), 3, 10}};
+    graphs.ports = {{.port = 0}};
+    Save(dir, "graphs.bin", graphs);
     return 0;
 }

@@ -1,12 +1,15 @@
 #include "RtElementFactory.h"
 
 #include "RtAlarmList.h"
+#include "RtAscii.h"
+#include "RtBar.h"
 #include "RtDynamicText.h"
 #include "RtFuncKey.h"
 #include "RtLamp.h"
 #include "RtPicture.h"
 #include "RtRegister.h"
 #include "RtStaticText.h"
+#include "RtTrend.h"
 
 CRtElementFactory::CRtElementFactory(CRtRuntime& a_Runtime)
     : m_Runtime(a_Runtime), m_StaticText(std::make_unique<CRtStaticText>(a_Runtime)),
@@ -30,6 +33,12 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtFunctionKey(m_Runtime);
     case kTypeRegister:
         return new CRtRegisterElement(m_Runtime);
+    case kTypeBar:
+        return new CRtBarElement(m_Runtime);
+    case kTypeTrend:
+        return new CRtTrendElement(m_Runtime);
+    case kTypeAscii:
+        return new CRtAsciiElement(m_Runtime);
     case kTypeStaticText:
         a_Shared = true;
         m_StaticText->Reset();

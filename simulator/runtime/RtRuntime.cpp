@@ -40,6 +40,7 @@ RtLoadResult CRtRuntime::AfterLoad(RtLoadResult a_Result, const std::string& a_R
         m_RetentiveProblem = m_Registers.Retentive().Name() + ": " + m_RetentiveProblem;
     m_System.Load(m_Image);
     m_Alarms.Load();
+    m_TrendSampler.Load(m_Image);
     StartPortWorkers();
     return a_Result;
 }

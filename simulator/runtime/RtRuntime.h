@@ -14,6 +14,7 @@
 #include "RtScreenManager.h"
 #include "RtSystem.h"
 #include "RtTicks.h"
+#include "RtTrendSampler.h"
 #include "RtVirtualPlc.h"
 #include "RtWindowManager.h"
 
@@ -71,6 +72,7 @@ public:
     CRtKeyManager& Keys() { return m_Keys; }
     CRtKeypad& Keypad() { return m_Keypad; }
     CRtElementFactory& Factory() { return m_Factory; }
+    CRtTrendSampler& TrendSampler() { return m_TrendSampler; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
     CRtScreenManager& Screen() { return m_Screen; }
     CRtDataTransfer& DataTransfer() { return m_DataTransfer; }
@@ -92,6 +94,7 @@ private:
     CRtVirtualPlc m_Plc;
     std::array<std::unique_ptr<CRtCommPort>, 2> m_Ports;
     CRtPasswordGate m_Gate;
+    CRtTrendSampler m_TrendSampler{*this};
     std::string m_RetentiveProblem;
     std::vector<int> m_ServedPorts;
     std::vector<std::thread> m_Workers;

@@ -2,6 +2,8 @@
 // builder, then run in the simulator's runtime: what the designer writes is
 // what the panel shows.
 #include "AppDir.h"
+#include "CAsciiGE.h"
+#include "CBarGE.h"
 #include "CByteArray.h"
 #include "CDynamicText.h"
 #include "CHMIFrame.h"
@@ -9,6 +11,7 @@
 #include "CLedGE.h"
 #include "CPictureGE.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "ElementClasses.h"
@@ -301,6 +304,49 @@ TEST(DesignerImage, StartScreenAndScreenKeys)
     run.runtime.Step();
     EXPECT_EQ(run.runtime.Screen().FrameNumber(), 1u);
     EXPECT_NE(LcdArt(run.runtime.Lcd(), 32, 8), second);
+}
+
+// A bar (LW 10, 0 to 100), an ASCII string of four characters in the 8-dot
+// font (LW 20 and 21) and a trend of 20 points sampled every tick (LW 30,
+// 0 to 100) on the panel's registers.
+TEST(DesignerImage, BarAsciiStringAndTrend)
+{
+    DesignerProject project;
+    CHMIFrame& frame = project.AddFrame(1, 1, 1);
+    auto* bar = new CBarGE;
+    bar->m_Addr.m_WordAddr = 10;
+    bar->m_FullScale = 100;
+    bar->SetWidth(6);
+    bar->SetHeight(20);
+    project.Add(frame, bar, 2, 2);
+    auto* ascii = new CAsciiGE;
+    ascii->m_Addr.m_WordAddr = 20;
+    ascii->m_Addr.m_Length = 2;
+    ascii->SetCharCount(4);
+    ascii->SetFontSize(0);
+    project.Add(frame, ascii, 12, 2);
+    auto* trend = new CTrendGE;
+    trend->m_Addr.m_WordAddr = 30;
+    trend->m_FullScale = 100;
+    trend->m_Period = 1;
+    trend->SetWidth(40);
+    trend->SetHeight(20);
+    project.Add(frame, trend, 44, 2);
+
+    Panel run(project.Compile());
+    ASSERT_EQ(run.loaded, RtLoadResult::kLoaded);
+    run.runtime.Registers().SetWord(10, 50);
+    run.runtime.Registers().SetWord(20, 0x4B4F);  // "OK"
+    run.runtime.Registers().SetWord(21, 0x0021);  // "!" and a zero byte
+    // 25 samples of a saw tooth: more than the 20 points, so the curve has
+    // scrolled and its newest point lies on the trend's last column
+    for (int tick = 0; tick < 25; ++tick) {
+        run.runtime.Registers().SetWord(30, int16_t(tick % 5 * 25));
+        run.runtime.AdvanceTicks();
+        run.runtime.Step();
+    }
+    run.runtime.Step();
+    EXPECT_EQ(LcdArt(run.runtime.Lcd(), 96, 24), Golden("bar_ascii_trend.txt"));
 }
 
 } // namespace

@@ -56,7 +56,7 @@ const std::set<UINT> kWithProject = {
     ID_TOOLS_DOWNLOAD, ID_COMPILE_AND_VIEW, ID_MISSION, ID_APP_ABOUT, ID_HELP_USER_MANUAL, ID_FRAME_NEW, ID_FRAME_COPY, ID_FRAME_DELETE,
     // The inserts of the element kinds that exist, into the current frame.
     ID_INSERT_LAMP, ID_INSERT_FUNCKEY, ID_INSERT_STATIC_TEXT, ID_INSERT_DYNAMIC_TEXT, ID_INSERT_REGISTER,
-    ID_INSERT_PICTURE,
+    ID_INSERT_PICTURE, ID_INSERT_BAR, ID_INSERT_TREND, ID_INSERT_ASCII,
 };
 
 TEST(MainFrameStart, WithoutArgumentNoProjectAndOnlyTheProjectlessCommands)

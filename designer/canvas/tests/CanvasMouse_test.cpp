@@ -4,6 +4,7 @@
 #include "CDynamicText.h"
 #include "CLedGE.h"
 #include "CStaticText.h"
+#include "CTrendGE.h"
 #include "CanvasFixture.h"
 #include "DesignerStrings.h"
 
@@ -91,6 +92,31 @@ TEST_F(CanvasMouse, ArmedDynamicTextPlacesItsDefaultState)
     EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
 }
 
+TEST_F(CanvasMouse, BarTrendAndAsciiStringArePlacedAtTheOutline)
+{
+    struct Case {
+        quint32 type;
+        CRect placed;
+    } const cases[] = {
+        {ElementBar, CRect{8, 4, 24, 52}},
+        {ElementTrend, CRect{8, 4, 104, 52}},
+        {ElementAscii, CRect{8, 4, 32, 20}},  // three letters at 16 dots
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_pCanvas->InsertElement(c.type)) << c.type;
+        Move(1, 1);
+        Move(9, 5);
+        Click(9, 5);
+        CGraphElement* element = Frame(0).GetElementList().GetTail();
+        ASSERT_TRUE(element);
+        EXPECT_EQ(element->GetType(), c.type);
+        EXPECT_NE(element->GetRuntimeClass(), RUNTIME_CLASS(CGraphElement)) << c.type;
+        EXPECT_EQ(element->GetRect(), c.placed) << c.type;
+        m_pCanvas->DeselectAll(false);
+        m_Doc.GetCurrentFrame()->RemoveElement(element);
+    }
+}
+
 TEST_F(CanvasMouse, RightClickWhileArmedCancelsWithoutAMenu)
 {
     m_pCanvas->InsertElement(ElementLamp);
@@ -103,15 +129,14 @@ TEST_F(CanvasMouse, RightClickWhileArmedCancelsWithoutAMenu)
     EXPECT_TRUE(Frame(0).GetElementList().IsEmpty());
 }
 
-// Trends have no element class yet; the refusal comes before any is made.
 TEST_F(CanvasMouse, FifthTrendIsRefusedAndTheToolReturnsToSelecting)
 {
     for (int i = 0; i < 4; ++i) {
-        auto* trend = new CGraphElement;
-        trend->SetType(ElementTrend);
-        trend->SetRect(CRect{0, 0, 8, 8});
-        m_Doc.AddElement(trend);
+        ASSERT_TRUE(m_pCanvas->InsertElement(ElementTrend));
+        Click(4, 4);
     }
+    ASSERT_EQ(Frame(0).CountTrends(), 4);
+    EXPECT_TRUE(dynamic_cast<CTrendGE*>(Frame(0).GetElementList().GetTail()));
     m_pCanvas->SetInsertFlag(true);
     m_pCanvas->SetInsertOutline(CRect{0, 0, 96, 48});
     SelectCreateTool(*m_pCanvas, ElementTrend);

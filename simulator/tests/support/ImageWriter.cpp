@@ -2,6 +2,7 @@
 #include "ImageWriter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
 namespace fixture {
@@ -176,6 +177,8 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
             WritePorts(a_Layout.ports);
         else if (section == 3)
             WriteFrames(a_Layout.frames);
+        else if (section == 4)
+            WriteChannels(a_Layout);
         else if (section == 5 && !a_Layout.events.alarms.empty())
             WriteEvents(a_Layout.events);
         else if (section == 6 && !a_Layout.transfers.empty())
@@ -367,7 +370,14 @@ void ImageWriter::WriteElement(const ElementLayout& e)
     const uint32_t textSlot = Size();
     if (mask & 4)
         U32(0);
+    const uint32_t tail = Size();
     Bytes(e.tail.data(), e.tail.size());
+    for (size_t at : e.tailOffsets) {
+        uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = value << 8 | m_Bytes[tail + at + size_t(i)];
+        PatchU32(tail + uint32_t(at), tail + value);
+    }
     if (mask & 1) {
         const uint32_t list = Size();
         U8(uint32_t(e.bitmaps.size()));
@@ -386,6 +396,98 @@ void ImageWriter::WriteElement(const ElementLayout& e)
             PatchU32(list + 1 + 4 * uint32_t(i), TextRecord(e.texts[i]));
         PatchU32(textSlot, list);
     }
+}
+
+void ImageWriter::WriteChannels(const ImageLayout& a_Layout)
+{
+    if (a_Layout.channels.empty() && a_Layout.channelCount < 0)
+        return;
+    U32(a_Layout.channelCount < 0 ? uint32_t(a_Layout.channels.size()) : uint32_t(a_Layout.channelCount));
+    const uint32_t offsets = Size();
+    for (size_t i = 0; i < a_Layout.channels.size(); ++i)
+        U32(0);
+    for (size_t i = 0; i < a_Layout.channels.size(); ++i) {
+        const ChannelLayout& c = a_Layout.channels[i];
+        if (c.absent)
+            continue;
+        PatchU32(offsets + 4 * uint32_t(i), Size());
+        U32(0);
+        Bytes(c.address.data(), c.address.size());
+        U32(c.interval);
+        U32(c.capacity);
+    }
+}
+
+std::array<uint8_t, 12> Range(uint8_t a_Type, bool a_Wide, uint8_t a_Direction, uint32_t a_Maximum,
+                              uint32_t a_Minimum)
+{
+    std::array<uint8_t, 12> r{3, uint8_t(a_Direction << 4 | a_Type), uint8_t(a_Wide ? 4 : 0), 0};
+    for (int i = 0; i < 4; ++i) {
+        r[size_t(4 + i)] = uint8_t(a_Maximum >> (8 * i));
+        r[size_t(8 + i)] = uint8_t(a_Minimum >> (8 * i));
+    }
+    return r;
+}
+
+std::array<uint8_t, 12> FloatRange(uint8_t a_Type, float a_Maximum, float a_Minimum)
+{
+    uint32_t maximum = 0, minimum = 0;
+    std::memcpy(&maximum, &a_Maximum, 4);
+    std::memcpy(&minimum, &a_Minimum, 4);
+    return Range(a_Type, false, 0, maximum, minimum);
+}
+
+ElementLayout Bar(int a_Left, int a_Top, int a_Width, int a_Height, const AddrRecord& a_Address,
+                  const std::array<uint8_t, 12>& a_Range)
+{
+    ElementLayout e;
+    e.type = 5;
+    e.left = a_Left, e.top = a_Top, e.width = a_Width, e.height = a_Height;
+    e.addresses = {a_Address};
+    e.mode = 1;
+    e.tail.assign(a_Range.begin(), a_Range.end());
+    return e;
+}
+
+ElementLayout Trend(int a_Left, int a_Top, int a_Width, int a_Height, uint16_t a_Channel, uint16_t a_Points,
+                    const std::vector<std::array<uint8_t, 12>>& a_Ranges, int a_Curves)
+{
+    ElementLayout e;
+    e.type = 6;
+    e.left = a_Left, e.top = a_Top, e.width = a_Width, e.height = a_Height;
+    const size_t curves = a_Ranges.size();
+    const uint16_t written = a_Curves < 0 ? uint16_t(curves) : uint16_t(a_Curves);
+    auto u16 = [&](uint16_t a_Value) {
+        e.tail.push_back(uint8_t(a_Value));
+        e.tail.push_back(uint8_t(a_Value >> 8));
+    };
+    e.tail = {uint8_t(3 + curves), 0, 0, 0};
+    u16(a_Channel);
+    u16(a_Points);
+    u16(0);
+    u16(written);
+    for (size_t k = 0; k < curves; ++k) {
+        e.tailOffsets.push_back(e.tail.size());
+        const uint32_t at = uint32_t(12 + 4 * curves + 12 * k);
+        for (int i = 0; i < 4; ++i)
+            e.tail.push_back(uint8_t(at >> (8 * i)));
+    }
+    for (const auto& range : a_Ranges)
+        e.tail.insert(e.tail.end(), range.begin(), range.end());
+    return e;
+}
+
+ElementLayout Ascii(int a_Left, int a_Top, int a_Width, int a_Height, const AddrRecord& a_Address,
+                    uint16_t a_Count, const std::vector<Picture>& a_Glyphs, bool a_Inverted)
+{
+    ElementLayout e;
+    e.type = 9;
+    e.left = a_Left, e.top = a_Top, e.width = a_Width, e.height = a_Height;
+    e.addresses = {a_Address};
+    e.mode = 1;
+    e.texts = {a_Glyphs};
+    e.tail = {1, uint8_t(a_Inverted ? 0x10 : 0), uint8_t(a_Count), uint8_t(a_Count >> 8)};
+    return e;
 }
 
 std::vector<uint8_t> BuildImage(const ImageLayout& a_Layout) { return ImageWriter().Build(a_Layout); }

@@ -29,6 +29,9 @@ struct ElementLayout {
     std::vector<Picture> bitmaps;             // list 0, one per state
     std::vector<std::vector<Picture>> texts;  // list 2, one glyph row per state
     std::vector<uint8_t> tail;                // the type's own record tail
+    // Places in the tail of u32 offsets counted from the tail's start, made
+    // absolute when the element is written.
+    std::vector<size_t> tailOffsets;
     uint16_t focus = 0xFFFF;
 };
 
@@ -106,12 +109,39 @@ struct EventsLayout {
     std::vector<AlarmLayout> alarms;
 };
 
+// A 12-byte range record: type, 32-bit flag, bar direction, maximum and
+// minimum as their 32-bit patterns.
+std::array<uint8_t, 12> Range(uint8_t a_Type, bool a_Wide, uint8_t a_Direction, uint32_t a_Maximum,
+                              uint32_t a_Minimum);
+// Range with float32 limits.
+std::array<uint8_t, 12> FloatRange(uint8_t a_Type, float a_Maximum, float a_Minimum);
+ElementLayout Bar(int a_Left, int a_Top, int a_Width, int a_Height, const AddrRecord& a_Address,
+                  const std::array<uint8_t, 12>& a_Range);
+// A trend over channel a_Channel showing a_Points points with one curve per
+// range record; a_Curves, when set, is written as the curve count instead.
+ElementLayout Trend(int a_Left, int a_Top, int a_Width, int a_Height, uint16_t a_Channel, uint16_t a_Points,
+                    const std::vector<std::array<uint8_t, 12>>& a_Ranges, int a_Curves = -1);
+// An ASCII element of a_Count characters over a_Address with one glyph table.
+ElementLayout Ascii(int a_Left, int a_Top, int a_Width, int a_Height, const AddrRecord& a_Address,
+                    uint16_t a_Count, const std::vector<Picture>& a_Glyphs, bool a_Inverted = false);
+
+// A sampling channel of section 4 (offset 0 in the list when absent).
+struct ChannelLayout {
+    AddrRecord address{};
+    uint32_t interval = 10;
+    uint32_t capacity = 100;
+    bool absent = false;
+};
+
 struct ImageLayout {
     SystemLayout system;
     std::vector<PortLayout> ports;
     std::vector<FrameLayout> frames;
     std::vector<TransferLayout> transfers;
     EventsLayout events;
+    std::vector<ChannelLayout> channels;
+    // Written as section 4's count in place of the number of channels.
+    int64_t channelCount = -1;
 };
 
 class ImageWriter {
@@ -136,6 +166,7 @@ private:
     void WritePorts(const std::vector<PortLayout>& a_Ports);
     void WriteFrames(std::vector<FrameLayout> a_Frames);
     void WriteEvents(const EventsLayout& a_Events);
+    void WriteChannels(const ImageLayout& a_Layout);
     void WriteFrame(const FrameLayout& a_Frame);
     void WriteElement(const ElementLayout& a_Element);
     void WriteTransfers(const std::vector<TransferLayout>& a_Transfers);

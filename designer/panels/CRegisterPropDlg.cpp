@@ -318,7 +318,10 @@ void CRegisterPropDlg::RunTypeRules(bool a_Store)
             control->setEnabled(false);
     }
     EnableDigitItems();
-    m_pAddr->SetOwnerWidth(SelectedWidth());
+    if (a_Store)
+        m_pAddr->SetOwnerWidth(SelectedWidth());
+    else
+        m_pAddr->ShowOwnerWidth(SelectedWidth());
 }
 
 void CRegisterPropDlg::RunBounds(bool a_Store)

@@ -240,7 +240,7 @@ TEST_F(RegisterPropDlgTest, EveryUserChangeMarksTheDocument)
         {"type", [](CRegisterPropDlg* p) { ChooseEntry(p->TypeCombo(), "十进制无符号数"); }},
         {"digits", [](CRegisterPropDlg* p) { ChooseEntry(p->DigitsCombo(), "2"); }},
         {"width", [](CRegisterPropDlg* p) { ChooseEntry(p->WidthCombo(), "双字"); }},
-        {"size", [](CRegisterPropDlg* p) { ChooseEntry(p->SizeCombo(), "16"); }},
+        {"size", [](CRegisterPropDlg* p) { ChooseEntry(p->SizeCombo(), "24"); }},
         {"align", [](CRegisterPropDlg* p) { ChooseEntry(p->AlignCombo(), "居中"); }},
         {"fill zero", [](CRegisterPropDlg* p) { QTest::mouseClick(p->FillZeroCheck(), Qt::LeftButton); }},
         {"reverse", [](CRegisterPropDlg* p) { QTest::mouseClick(p->ReverseCheck(), Qt::LeftButton); }},

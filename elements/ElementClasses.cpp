@@ -2,6 +2,7 @@
 
 #include "CDynamicText.h"
 #include "CElementImageResources.h"
+#include "CEventListGE.h"
 #include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
@@ -19,6 +20,7 @@ void RegisterElementClasses()
     CRuntimeClass::Register(RUNTIME_CLASS(CStaticText));
     CRuntimeClass::Register(RUNTIME_CLASS(CDynamicText));
     CRuntimeClass::Register(RUNTIME_CLASS(CPictureGE));
+    CRuntimeClass::Register(RUNTIME_CLASS(CEventListGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CFunckeyGE));
     CRuntimeClass::Register(RUNTIME_CLASS(CRegisterGE));
 }

@@ -7,6 +7,8 @@
 #include "CWX700Project.h"
 #include "ImageLayout.h"
 #include "ImageResources.h"
+#include "MessageSink.h"
+#include "TextUtils.h"
 
 namespace {
 
@@ -26,16 +28,12 @@ quint32 AppendOffsetTable(CByteArray& a_Image, quint32 a_Count)
 
 // ---------------------------------------------------------------- events
 
-constexpr int kEventPixelSizes[] = {8, 12, 16, 24, 32};
-constexpr int kDefaultEventSize = 1;
 const QString kDigitGlyphs = QStringLiteral("0123456789:.-/ ");
 
-enum Comparison : quint32 { Less = 0, Greater = 1, Equal = 2, NotEqual = 3, GreaterEqual = 4, LessEqual = 5 };
+// The panel loads no events section of this many alarms or more.
+constexpr qsizetype kMaxAlarmCount = 256;
 
-int EventPixelSize(quint32 a_Index)
-{
-    return kEventPixelSizes[a_Index < std::size(kEventPixelSizes) ? a_Index : kDefaultEventSize];
-}
+enum Comparison : quint32 { Less = 0, Greater = 1, Equal = 2, NotEqual = 3, GreaterEqual = 4, LessEqual = 5 };
 
 quint32 ComparisonOf(const CEventDefineItem& a_Item)
 {
@@ -74,8 +72,33 @@ void CheckAlarmFrame(CEventDefine& a_Events, const CWX700Project& a_Project)
 
 quint32 CompileEventText(CByteArray& a_Image, const CEventDefine& a_Events, const QString& a_Text)
 {
-    return CompileFontText(a_Image, a_Text, a_Events.m_FontName, EventPixelSize(a_Events.m_FontSizeIndex),
+    return CompileFontText(a_Image, a_Text, a_Events.m_FontName, a_Events.GetPixelSize(),
                            kFontKindWindows);
+}
+
+// Tells the user about a message the panel cannot show as written: longer
+// than a text record holds, or (in the 8-dot font) with nothing it can draw.
+void CheckEventMessage(const CEventDefine& a_Events, const CEventDefineItem& a_Item, int a_Number)
+{
+    const QString& message = a_Item.m_Message;
+    if (message.size() > kMaxTextLength)
+        ShowMessage(QStringLiteral("[CEventDefine::Compile]Alarm %1: the message has %2 characters; "
+                                   "only the first %3 are shown")
+                        .arg(a_Number).arg(message.size()).arg(kMaxTextLength));
+    const bool builtin = CGraphElement::IsBuiltinFontSize(a_Events.GetPixelSize(),
+                                                          kFontKindWindows);
+    if (builtin && !message.isEmpty() && KeepVisibleAscii(message).isEmpty())
+        ShowMessage(QStringLiteral("[CEventDefine::Compile]Alarm %1: the 8-dot font has no character of "
+                                   "the message; it shows no text")
+                        .arg(a_Number));
+}
+
+void CheckAlarmCount(const CEventDefine& a_Events)
+{
+    if (a_Events.m_Items.size() >= kMaxAlarmCount)
+        ShowMessage(QStringLiteral("[CEventDefine::Compile]%1 alarms: the panel watches no alarm when "
+                                   "there are more than %2")
+                        .arg(a_Events.m_Items.size()).arg(kMaxAlarmCount - 1));
 }
 
 void CompileEventItem(CByteArray& a_Image, const CEventDefine& a_Events, CEventDefineItem& a_Item)
@@ -145,6 +168,7 @@ void CompileTrendChannels(const CTrendChannelSet& a_Channels, CByteArray& a_Imag
 void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByteArray& a_Image)
 {
     CheckAlarmFrame(a_Events, a_Project);
+    CheckAlarmCount(a_Events);
     AppendU32LE(a_Image, quint32(a_Events.m_Items.size()));
     AppendU16LE(a_Image, a_Events.m_AutoPopup ? 1 : 0);
     AppendU16LE(a_Image, quint16(a_Events.m_AlarmFrame));
@@ -153,7 +177,9 @@ void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByte
     quint32 slot = ImageEnd(a_Image);
     AppendZeros(a_Image, 4 * a_Events.m_Items.size());
     PatchOffset(a_Image, digitsSlot, CompileEventText(a_Image, a_Events, kDigitGlyphs));
+    int number = 0;
     for (CEventDefineItem& item : a_Events.m_Items) {
+        CheckEventMessage(a_Events, item, ++number);
         AlignImageTo4(a_Image);
         PatchOffset(a_Image, slot, ImageEnd(a_Image));
         slot += 4;
@@ -163,7 +189,13 @@ void CompileEvents(CEventDefine& a_Events, const CWX700Project& a_Project, CByte
 
 void CompileDataTransfers(CDataTransList& a_Transfers, CByteArray& a_Image)
 {
-    quint32 slot = AppendOffsetTable(a_Image, quint32(a_Transfers.m_Items.size()));
+    const quint32 count = quint32(a_Transfers.m_Items.size());
+    if (count >= kMaxLoadedTransfers) {
+        ShowMessage(QStringLiteral("[CDataTransList::Compile]%1 data transfers: the panel runs none of them "
+                                   "from %2 on")
+                        .arg(count).arg(kMaxLoadedTransfers));
+    }
+    quint32 slot = AppendOffsetTable(a_Image, count);
     for (CDataTransItem& item : a_Transfers.m_Items) {
         AlignImageTo4(a_Image);
         PatchOffset(a_Image, slot, ImageEnd(a_Image));

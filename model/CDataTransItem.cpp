@@ -26,3 +26,13 @@ void CDataTransItem::Serialize(CArchive& ar)
     m_SourceAddr.Serialize(ar);
     m_DestAddr.Serialize(ar);
 }
+
+bool CDataTransItem::IsEqual(const CDataTransItem& a_Other) const
+{
+    return m_TriggerAddr.BuildRecord() == a_Other.m_TriggerAddr.BuildRecord()
+        && m_SourceAddr.BuildRecord() == a_Other.m_SourceAddr.BuildRecord()
+        && m_DestAddr.BuildRecord() == a_Other.m_DestAddr.BuildRecord() && m_Timed == a_Other.m_Timed
+        && m_TriggerType == a_Other.m_TriggerType && m_Period == a_Other.m_Period
+        && m_ValidFrame == a_Other.m_ValidFrame && m_Executions == a_Other.m_Executions
+        && m_Count == a_Other.m_Count;
+}

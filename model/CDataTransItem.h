@@ -16,6 +16,10 @@ public:
 
     void Serialize(CArchive& ar);
 
+    // Equal when the three addresses compile to the same records and every
+    // setting matches.
+    bool IsEqual(const CDataTransItem& a_Other) const;
+
     quint32 m_Timed = 0;
     quint32 m_TriggerType = 0;
     CAddr m_TriggerAddr;

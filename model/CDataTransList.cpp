@@ -7,6 +7,23 @@ namespace {
 constexpr DWORD kDataTransListVersion = 2;
 }
 
+int CDataTransList::AddItem(const CDataTransItem& a_Item)
+{
+    if (FindEqual(a_Item) >= 0)
+        return 0;
+    m_Items.append(a_Item);
+    return 1;
+}
+
+int CDataTransList::FindEqual(const CDataTransItem& a_Item, int a_Skip) const
+{
+    for (int i = 0; i < m_Items.size(); ++i) {
+        if (i != a_Skip && m_Items[i].IsEqual(a_Item))
+            return i;
+    }
+    return -1;
+}
+
 void CDataTransList::Serialize(CArchive& ar)
 {
     DWORD version = kDataTransListVersion;

@@ -4,8 +4,12 @@
 #include "ItemListArchive.h"
 #include "ProjectLangFont.h"
 
+#include <iterator>
+
 namespace {
 constexpr DWORD kEventDefineVersion = 2;
+constexpr int kPixelSizes[] = {8, 12, 16, 24, 32};
+constexpr quint32 kDefaultFontSizeIndex = 1;
 }
 
 CEventDefine::CEventDefine()
@@ -15,7 +19,7 @@ CEventDefine::CEventDefine()
 
 void CEventDefine::SetDefaultSettings()
 {
-    m_FontSizeIndex = 1;
+    m_FontSizeIndex = kDefaultFontSizeIndex;
     m_LangIndex = 0;
     m_FontName = GetProjectLangFont(0);
     m_AlarmFrame = 1;
@@ -38,6 +42,20 @@ void CEventDefine::Serialize(CArchive& ar)
         return;
     }
     ar >> m_FontSizeIndex >> m_LangIndex >> m_FontName >> m_AlarmFrame >> m_AutoPopup;
+}
+
+int CEventDefine::GetPixelSize() const
+{
+    return kPixelSizes[m_FontSizeIndex < std::size(kPixelSizes) ? m_FontSizeIndex : kDefaultFontSizeIndex];
+}
+
+int CEventDefine::AddItem(const CEventDefineItem& a_Item)
+{
+    for (const CEventDefineItem& item : m_Items)
+        if (item.IsEqual(a_Item))
+            return 0;
+    m_Items.append(a_Item);
+    return 1;
 }
 
 void CEventDefine::SwapPorts(int a_PortA, int a_PortB)

@@ -15,6 +15,11 @@ public:
     virtual ~CEventDefine() = default;
 
     void Serialize(CArchive& ar);
+    // Appends a copy and gives 1, or gives 0 when an equal item is listed.
+    int AddItem(const CEventDefineItem& a_Item);
+    // 8, 12, 16, 24 or 32 dots; an index outside the table (a damaged file)
+    // counts as the default 12.
+    int GetPixelSize() const;
     void SwapPorts(int a_PortA, int a_PortB);
     void RevalidateAddresses();
 

@@ -23,3 +23,11 @@ void CEventDefineItem::Serialize(CArchive& ar)
     }
     m_Addr.Serialize(ar);
 }
+
+bool CEventDefineItem::IsEqual(const CEventDefineItem& a_Other) const
+{
+    return m_Addr.BuildRecord() == a_Other.m_Addr.BuildRecord() && m_Flags == a_Other.m_Flags
+           && m_Value == a_Other.m_Value && m_Range == a_Other.m_Range && m_UpperLimit == a_Other.m_UpperLimit
+           && m_LowerLimit == a_Other.m_LowerLimit && m_BuzzerSeconds == a_Other.m_BuzzerSeconds
+           && m_Message == a_Other.m_Message;
+}

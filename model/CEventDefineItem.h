@@ -16,6 +16,8 @@ public:
     CEventDefineItem& operator=(const CEventDefineItem&) = default;
 
     void Serialize(CArchive& ar);
+    // Same compiled address, settings and message (case counts).
+    bool IsEqual(const CEventDefineItem& a_Other) const;
 
     quint32 m_Flags = 0;
     qint32 m_Value = 0;

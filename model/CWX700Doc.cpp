@@ -3,12 +3,14 @@
 #include "AppWindows.h"
 #include "CArchive.h"
 #include "CHMIFrame.h"
+#include "CPLCList.h"
 #include "CWX700Project.h"
 #include "ClipboardFormat.h"
 #include "MessageSink.h"
 #include "OldProjectImport.h"
 #include "PathUtils.h"
 #include "StringTable.h"
+#include "XmlValues.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -150,6 +152,7 @@ void CWX700Doc::ResetProject()
     DeleteProject();
     g_CurrentProject = nullptr;
     g_OldProjectImported = 0;
+    g_CurrentLegacyPlc = nullptr;
     ReleaseClipboardElements();
     m_bModified = false;
     UpdateTitle();
@@ -327,4 +330,24 @@ void CWX700Doc::Serialize(CArchive& ar)
     m_pProject = project.release();
     if (!m_pProject->GetFrameList().IsEmpty())
         m_pCurrentFrame = m_pProject->GetFrameList().GetHead();
+}
+
+SysFileImport CWX700Doc::LoadSysFile()
+{
+    m_Import = SysFileImport();
+    m_Import.m_Path = FindSysFile(QDir::current());
+    if (!m_Import.m_Path.isEmpty())
+        LoadXmlFile(m_Import.m_Path);
+    return m_Import;
+}
+
+int CWX700Doc::ReadXml(CXmlNodeWrapper a_Element)
+{
+    static const QString kPlcId = QStringLiteral("PLCID");
+    m_Import.m_Read = true;
+    m_Import.m_PlcIdText = a_Element.GetValue(kPlcId);
+    m_Import.m_PlcId = XmlIntAttribute(a_Element, kPlcId);
+    g_CurrentLegacyPlc = CPLCList::Instance().Lookup(m_Import.m_PlcId);
+    m_Import.m_PlcKnown = g_CurrentLegacyPlc != nullptr;
+    return 1;
 }

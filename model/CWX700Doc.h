@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CXmlPersist.h"
+#include "OldProjectImport.h"
 
 #include <QPoint>
 #include <QSize>
@@ -73,6 +74,14 @@ public:
 
     void Serialize(CArchive& ar);
 
+    // The old-project import: reads the root of "sys.xml" in the current
+    // folder. No project results, and the document's path, title and
+    // modified flag stay as they are; the result says what was found.
+    SysFileImport LoadSysFile();
+    // Reads the old project's root: its PLC is looked up in the legacy
+    // catalogue (g_CurrentLegacyPlc); no project is made. Always 1.
+    int ReadXml(CXmlNodeWrapper a_Element) override;
+
     // Closes the current project the way the main window does and answers
     // false when the user cancelled; the designer binds it. Unbound,
     // OpenTemplateCopy resets the document itself.
@@ -97,6 +106,7 @@ private:
     bool m_bModified = false;
     QString m_PathName;
     QString m_Title;
+    SysFileImport m_Import;
 };
 
 // The panel size in dots, published by the document.

@@ -65,6 +65,8 @@ inline constexpr quint32 kTrendChannelKeySize = 24;
 inline constexpr quint32 kTransferTimed = 0x01;
 inline constexpr quint32 kTransferInFrame = 0x10;
 inline constexpr quint32 kTransferCounted = 0x20;
+// The panel loads no data transfers at all from a section of this many or more.
+inline constexpr quint32 kMaxLoadedTransfers = 256;
 
 // Element records begin with a head (ElementRecordHead.h). Address mode bits:
 // the element's first variable exists (and is read cyclically), or only its

@@ -9,8 +9,8 @@ bash "$here/scripts/install-deps.sh"
 
 tsan="$here/build/tsan"
 cmake -S "$here" -B "$tsan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKM_TSAN=ON -DKM_BENCHMARKS=OFF
-cmake --build "$tsan" -j "$jobs" --target sim_Threads_test sim_Ports_test sim_System_test
-for t in sim_Threads_test sim_Ports_test sim_System_test; do
+cmake --build "$tsan" -j "$jobs" --target sim_Threads_test sim_Ports_test sim_System_test sim_KeyElements_test
+for t in sim_Threads_test sim_Ports_test sim_System_test sim_KeyElements_test; do
   TSAN_OPTIONS=halt_on_error=1 QT_QPA_PLATFORM=offscreen "$tsan/tests/$t" --gtest_brief=1
 done
 

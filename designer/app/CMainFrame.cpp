@@ -5,6 +5,9 @@
 #include "CDownloadPackageWriter.h"
 #include "CGraphElement.h"
 #include "CHardwareConfig.h"
+#include "CDataTransListDlg.h"
+#include "CGlobalSetDlg.h"
+#include "CPLCList.h"
 #include "CPLCManager.h"
 #include "CProcessLauncher.h"
 #include "CProjectFileDialogs.h"
@@ -20,6 +23,7 @@
 #include "MainMenu.h"
 #include "MessageSink.h"
 #include "OldProjectImport.h"
+#include "OldProjectImportReport.h"
 #include "PackageSources.h"
 #include "PathUtils.h"
 #include "ProgramHandOff.h"
@@ -116,6 +120,15 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     resize(860, 730);
     m_pAppWindowsBinding = std::make_unique<CScopedAppWindows>(m_pAppWindows.get());
     CWX700Doc::s_CloseProject = [this] { return CloseProject() != 0; };
+    CPLCList::Instance();
+    SetDialogCommand(ID_SET_GLOBAL, [this] {
+        CGlobalSetDlg dialog(m_Doc, this);
+        dialog.exec();
+    });
+    SetDialogCommand(ID_SET_DATA_TRANSFER, [this] {
+        CDataTransListDlg dialog(m_Doc, this);
+        dialog.exec();
+    });
 }
 
 CMainFrame::~CMainFrame()
@@ -124,6 +137,7 @@ CMainFrame::~CMainFrame()
     m_Router.RemoveTarget(this);
     m_pAppWindowsBinding.reset();
     m_pProjectLock->Release();
+    CPLCList::Destroy();
 }
 
 bool CMainFrame::Create()
@@ -444,8 +458,12 @@ void CMainFrame::OnNewProjectCreated(CWX700Project* a_pProject)
 void CMainFrame::OnImportOldProject()
 {
     CloseProject();
+    g_CurrentLegacyPlc = CPLCList::Instance().Lookup(0);
     g_OldProjectImported = 1;
-    m_pView->SendMessage(UM_PROJECT_LOADED, 0, 0);
+    // The file never yields a project: the view stays empty, and the user
+    // learns what was found.
+    const SysFileImport found = m_Doc.LoadSysFile();
+    ShowMessage(OldProjectImportReport(found), MsgButtons::Ok, MsgIcon::Information);
 }
 
 void CMainFrame::OnRecentFile(int a_Index)

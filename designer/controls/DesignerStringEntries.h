@@ -121,3 +121,8 @@ KM_STRING(IDS_MODEL_FIXED_CONFIRM, 61272, "工程创建后，文本显示器型�
 KM_STRING(IDS_BAD_PROJECT_NAME, 61751, "工程名称\"%s\"不能使用：名称不能为空，不能是\".\"或\"..\"，也不能含有 \\ / : * ? \" < > | 或控制字符。")
 KM_STRING(IDS_TEMPLATE_OPEN_FAILED, 61752, "无法从模板工程(%s)创建工程！")
 KM_STRING(IDS_NO_HARDWARE_MODEL, 61753, "硬件库中没有可用的文本显示器型号，无法创建工程！")
+KM_STRING(IDS_PASSWORD_OUT_OF_RANGE, 61263, "密码输入范围越界")
+KM_STRING(IDS_DISCARD_CHANGES, 61267, "是否放弃可能的更改？")
+KM_STRING(IDS_CONFIRM_DELETE, 61261, "确定删除？")
+KM_STRING(IDS_SELECT_ROW_FIRST, 61262, "请先选择一行")
+KM_STRING(IDS_ENTRY_EXISTS, 61266, "报警设置条目已存在")

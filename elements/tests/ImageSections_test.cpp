@@ -1,9 +1,12 @@
 #include "CByteArray.h"
 #include "CHMIFrame.h"
+#include "CRecordingMessageSink.h"
+#include "MessageSink.h"
 #include "CompileCaches.h"
 #include "ImageSections.h"
 #include "ImageTestProject.h"
 #include "ImageWalker.h"
+#include "CRecordingMessageSink.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,104 @@ TEST(ImageSections, AlarmFrameFallsBackToTheFirstFrame)
     EXPECT_EQ(events.m_AlarmFrame, 9u);
 }
 
+CEventDefineItem PanelEvent(quint32 a_Flags, const char* a_Register, quint32 a_Word, quint32 a_Bit = 0)
+{
+    CEventDefineItem item;
+    item.m_Addr.Init(a_Flags & 1 ? CAddr::Word : CAddr::Bit, 1);
+    item.m_Addr.m_RegName = QString::fromLatin1(a_Register);
+    item.m_Addr.m_WordAddr = a_Word;
+    item.m_Addr.m_HasBit = a_Flags & 1 ? 0 : 1;
+    item.m_Addr.m_Bit = a_Bit;
+    item.m_Flags = a_Flags;
+    item.m_Message = QStringLiteral("HI");
+    return item;
+}
+
+// The whole section in the 8-dot font: the head, the digit glyphs, a bit
+// alarm and a word alarm whose shared message is written once.
+TEST(ImageSections, EventSectionGoldenBytes)
+{
+    CImageTestProject project;
+    project.AddFrame(1);
+    CEventDefine& events = project.Project().m_EventDefine;
+    events.m_FontSizeIndex = 0;
+    CEventDefineItem bit = PanelEvent(0x30, "LW.B", 3, 5);  // on at 1, beeps
+    bit.m_BuzzerSeconds = 5;
+    CEventDefineItem word = PanelEvent(0x05, "LW", 100);     // "==" 7
+    word.m_Value = 7;
+    events.m_Items = {bit, word};
+    CByteArray image;
+    ResetCompileCaches();
+    CompileEvents(events, project.Project(), image);
+
+    const QByteArray expected = HexBytes(
+        "02000000 0100 0100 14000000 fc000000 40010000"
+        "06 19000000"
+        "0f 56000000 61000000 6c000000 77000000 82000000 8d000000 98000000 a3000000"
+        "   ae000000 b9000000 c4000000 cf000000 da000000 e5000000 f0000000"
+        "070608 0e11191513110e00"  // 0
+        "070608 0406040404040e00"  // 1
+        "070608 0e11100804021f00"  // 2
+        "070608 1f08040810110e00"  // 3
+        "070608 080c0a091f080800"  // 4
+        "070608 1f010f1010110e00"  // 5
+        "070608 0c02010f11110e00"  // 6
+        "070608 1f10080402020200"  // 7
+        "070608 0e11110e11110e00"  // 8
+        "070608 0e11111e10080600"  // 9
+        "070608 0006060006060000"  // :
+        "070608 0000000000060600"  // .
+        "070608 0000001f00000000"  // -
+        "070608 0010080402010000"  // /
+        "070608 0000000000000000"  // blank
+        "00"
+        "30000000 00000000 00000000 0500 0000 0300ff00f9000100 35000000 1c010000"
+        "06 21010000"
+        "02 2a010000 35010000"
+        "070608 1111111f11111100"  // H
+        "070608 0e04040404040e00"  // I
+        "05000000 07000000 07000000 0000 0000 0300ff00ff220100 64000000 1c010000");
+    EXPECT_EQ(image.Bytes().toHex(' ').toStdString(), expected.toHex(' ').toStdString());
+}
+
+TEST(ImageSections, EventCompileReportsWhatThePanelCannotShow)
+{
+    struct Case { const char* what; int count; quint32 sizeIndex; QString message; QString reported; };
+    const Case cases[] = {
+        {"255 alarms", 255, 1, QStringLiteral("A"), QString()},
+        {"256 alarms", 256, 1, QStringLiteral("A"), QStringLiteral("256 alarms")},
+        {"127 characters", 1, 1, QString(127, 'x'), QString()},
+        {"128 characters", 1, 1, QString(128, 'x'), QStringLiteral("128 characters")},
+        {"8 dots, Chinese only", 1, 0, QStringLiteral("报警"), QStringLiteral("shows no text")},
+        {"8 dots, some ASCII", 1, 0, QStringLiteral("A报警"), QString()},
+        {"8 dots, empty", 1, 0, QString(), QString()},
+    };
+    for (const Case& c : cases) {
+        CImageTestProject project;
+        project.AddFrame(1);
+        CEventDefine& events = project.Project().m_EventDefine;
+        events.m_FontSizeIndex = c.sizeIndex;
+        for (int i = 0; i < c.count; ++i) {
+            CEventDefineItem item = PanelEvent(0x01, "LW", quint32(i));
+            item.m_Message = c.message;
+            events.m_Items.append(item);
+        }
+        CRecordingMessageSink sink;
+        CScopedMessageSink scope(&sink);
+        CByteArray image;
+        ResetCompileCaches();
+        CompileEvents(events, project.Project(), image);
+        const QStringList texts = sink.Texts();
+        if (c.reported.isEmpty()) {
+            EXPECT_TRUE(texts.isEmpty()) << c.what << ": " << texts.join('\n').toStdString();
+        } else {
+            ASSERT_EQ(texts.size(), 1) << c.what;
+            EXPECT_TRUE(texts.first().contains(c.reported)) << c.what << ": " << texts.first().toStdString();
+        }
+        EXPECT_EQ(ImageU32(image.Bytes(), 0), quint32(c.count)) << c.what;
+    }
+}
+
 TEST(ImageSections, TransferRecords)
 {
     CImageTestProject project;
@@ -114,6 +215,23 @@ TEST(ImageSections, TransferRecords)
     CByteArray none;
     CompileDataTransfers(empty, none);
     EXPECT_EQ(none.Bytes(), HexBytes("00000000"));
+}
+
+TEST(ImageSections, TransferCountsThePanelRefusesAreReported)
+{
+    for (int count : {255, 256}) {
+        CDataTransList transfers;
+        transfers.m_Items.fill(CDataTransItem(), count);
+        CRecordingMessageSink sink;
+        CScopedMessageSink bound(&sink);
+        CByteArray image;
+        CompileDataTransfers(transfers, image);
+        EXPECT_EQ(ImageU32(image.Bytes(), 0), quint32(count));  // compiled either way
+        ASSERT_EQ(sink.m_Messages.size(), count >= 256 ? 1 : 0) << count;
+        if (count >= 256) {
+            EXPECT_TRUE(sink.m_Messages[0].m_Text.contains(QStringLiteral("256"))) << count;
+        }
+    }
 }
 
 TEST(ImageSections, TrendChannelsFollowTheirOffsets)

@@ -59,5 +59,27 @@ int main(int argc, char** argv)
     dynamic.frames = {d};
     dynamic.ports = {{.port = 0}};
     Save(dir, "dyntext.bin", dynamic);
+
+    // Alarms: a word alarm with a message, a bit alarm without one and a PLC
+    // alarm, over an alarm screen with an alarm list.
+    ImageLayout alarms;
+    FrameLayout base;
+    base.elements = {PictureElement(0, 0, on)};
+    FrameLayout alarmScreen;
+    alarmScreen.number = 2;
+    ElementLayout list;
+    list.type = 10;
+    list.width = 64;
+    list.height = 16;
+    list.tail = {2, 0x1F, 0x01, 0, '-', 0, 0, 0};
+    alarmScreen.elements = {list};
+    alarms.frames = {base, alarmScreen};
+    alarms.ports = {{.port = 0}};
+    alarms.events.frame = 2;
+    alarms.events.digits = std::vector<Picture>(15, glyph);
+    alarms.events.alarms = {{.flags = 0x23, .b = 0, .beepSeconds = 2, .address = PanelWord(40), .message = {glyph}},
+                            {.flags = 0x10, .address = PanelBit(41, 3), .message = {}},
+                            {.flags = 0x05, .a = 9, .b = 3, .address = PlcAddress(0, 1, 0x10, 2, 8, 1), .message = {}}};
+    Save(dir, "alarms.bin", alarms);
     return 0;
 }

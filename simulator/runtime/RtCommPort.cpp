@@ -100,7 +100,7 @@ uint32_t CRtCommPort::ReadValue(CRtVariable& a_Variable, uint8_t* a_Destination,
     return n;
 }
 
-void CRtCommPort::RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes)
+void CRtCommPort::RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes, bool a_Kept)
 {
     const CRtAddress& address = a_Variable.Address();
     std::vector<uint8_t> bytes(a_Bytes, a_Bytes + address.ByteLength());
@@ -113,7 +113,7 @@ void CRtCommPort::RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_B
     auto write = std::make_unique<CRtVariable>(address);
     write->Store(bytes.data(), uint32_t(bytes.size()));
     std::lock_guard<std::mutex> lock(m_Lock);
-    m_Writes.push_front(std::move(write));
+    m_Writes.push_front({a_Kept ? &a_Variable : nullptr, std::move(write)});
 }
 
 void CRtCommPort::RequestAction(const CRtVariable& a_Variable, const RtValueAction& a_Action)
@@ -159,6 +159,14 @@ bool CRtCommPort::IsQueued(const CRtVariable& a_Variable)
     auto mine = [&](const OneShot& a_Entry) { return a_Entry.owner == &a_Variable; };
     return std::any_of(m_OneShots.begin(), m_OneShots.end(), mine) ||
            std::any_of(m_OneShotsDone.begin(), m_OneShotsDone.end(), mine);
+}
+
+bool CRtCommPort::IsWritePending(const CRtVariable& a_Variable)
+{
+    std::lock_guard<std::mutex> lock(m_Lock);
+    return std::any_of(m_Writes.begin(), m_Writes.end(),
+                       [&](const OneShot& a_Entry) { return a_Entry.owner == &a_Variable; }) ||
+           std::find(m_WritesInService.begin(), m_WritesInService.end(), &a_Variable) != m_WritesInService.end();
 }
 
 void CRtCommPort::BuildPollBlocks()
@@ -252,16 +260,23 @@ bool CRtCommPort::Step()
     if (m_Stopped)
         return false;
     bool worked = false;
-    std::deque<std::unique_ptr<CRtVariable>> writes;
+    std::deque<OneShot> writes;
     {
         std::lock_guard<std::mutex> lock(m_Lock);
         writes.swap(m_Writes);
+        for (const OneShot& write : writes)
+            if (write.owner)
+                m_WritesInService.push_back(write.owner);
     }
     // The queue's head is the newest write: perform the oldest first.
     for (auto it = writes.rbegin(); it != writes.rend() && !m_Stopped; ++it) {
-        if (Perform(**it, 1) == kStatusOk)
-            UpdateAfterWrite(**it);
+        if (Perform(*it->variable, 1) == kStatusOk)
+            UpdateAfterWrite(*it->variable);
         worked = true;
+    }
+    if (!writes.empty()) {
+        std::lock_guard<std::mutex> lock(m_Lock);
+        m_WritesInService.clear();
     }
     if (PerformActions())
         worked = true;

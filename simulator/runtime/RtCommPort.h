@@ -35,11 +35,14 @@ public:
     // Bytes copied into a_Destination, converted for the host; the variable
     // takes the status of what it was read from.
     uint32_t ReadValue(CRtVariable& a_Variable, uint8_t* a_Destination, int a_Kind);
-    void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes);
+    // A kept variable's write stays pending, for IsWritePending, until the
+    // worker has performed it.
+    void RequestWrite(const CRtVariable& a_Variable, const uint8_t* a_Bytes, bool a_Kept = false);
     // Changes the variable by its present value: a panel variable at once,
     // a PLC variable by the worker (read, apply, write).
     void RequestAction(const CRtVariable& a_Variable, const RtValueAction& a_Action);
     bool IsQueued(const CRtVariable& a_Variable);
+    bool IsWritePending(const CRtVariable& a_Variable);
     void BuildPollBlocks();
     void RetireBlocks();
     void ResetStaging();
@@ -65,6 +68,8 @@ private:
         std::unique_ptr<CRtVariable> variable;
         RtValueAction action;
     };
+    // A queued request of a user-interface variable (owner; none for a
+    // write of a temporary), on a worker-owned copy.
     struct OneShot {
         const CRtVariable* owner;
         std::unique_ptr<CRtVariable> variable;
@@ -95,6 +100,7 @@ private:
     std::vector<std::unique_ptr<CRtVariable>> m_Retired;
     std::deque<OneShot> m_OneShots;
     std::deque<OneShot> m_OneShotsDone;
-    std::deque<std::unique_ptr<CRtVariable>> m_Writes;
+    std::deque<OneShot> m_Writes;
+    std::vector<const CRtVariable*> m_WritesInService;
     std::deque<PendingAction> m_Actions;
 };

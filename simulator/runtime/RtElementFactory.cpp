@@ -1,5 +1,6 @@
 #include "RtElementFactory.h"
 
+#include "RtAlarmList.h"
 #include "RtDynamicText.h"
 #include "RtFuncKey.h"
 #include "RtLamp.h"
@@ -23,6 +24,8 @@ CRtElement* CRtElementFactory::Create(uint8_t a_Type, bool& a_Shared)
         return new CRtLamp(m_Runtime);
     case kTypeDynamicText:
         return new CRtDynamicText(m_Runtime);
+    case kTypeAlarmList:
+        return new CRtAlarmListElement(m_Runtime);
     case kTypeFunctionKey:
         return new CRtFunctionKey(m_Runtime);
     case kTypeRegister:

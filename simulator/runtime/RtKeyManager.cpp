@@ -77,10 +77,15 @@ void CRtKeyManager::PressAction(uint32_t a_Key)
         manager.MoveFocus(1);
         break;
     case 6:
-        if (screen.FrameNumber() == uint32_t(m_Runtime.System().PasswordScreen()))
+        if (m_Runtime.Alarms().IsAlarmScreenShown())
+            m_Runtime.Alarms().CloseScreen();
+        else if (screen.FrameNumber() == uint32_t(m_Runtime.System().PasswordScreen()))
             m_Runtime.Gate().Cancel();
         manager.MoveFocus(0);
         manager.SetFocusMode(false);
+        break;
+    case 8:
+        m_Runtime.Alarms().ShowScreen();
         break;
     default:
         break;

@@ -8,7 +8,9 @@ CRtRuntime::CRtRuntime(IRtHost& a_Host)
     : m_Host(a_Host), m_System(*this), m_Messages(*this),
       m_Plc(m_Registers, [this](uint32_t a_Ms) { m_Host.Sleep(a_Ms); }),
       m_Ports{std::make_unique<CRtCommPort>(*this, 0), std::make_unique<CRtCommPort>(*this, 1)}, m_Gate(*this),
-      m_Keys(*this), m_Factory(*this), m_ElementCache(kElementCacheBuckets), m_WindowManager(*this), m_Screen(*this)
+      m_Keys(*this), m_Factory(*this), m_ElementCache(kElementCacheBuckets), m_WindowManager(*this), m_Screen(*this),
+      m_DataTransfer(*this),
+      m_Alarms(*this)
 {
 }
 
@@ -37,6 +39,7 @@ RtLoadResult CRtRuntime::AfterLoad(RtLoadResult a_Result, const std::string& a_R
     else if (!a_RetentivePath.empty() && !m_Registers.Retentive().Attach(a_RetentivePath, &m_RetentiveProblem))
         m_RetentiveProblem = m_Registers.Retentive().Name() + ": " + m_RetentiveProblem;
     m_System.Load(m_Image);
+    m_Alarms.Load();
     StartPortWorkers();
     return a_Result;
 }
@@ -88,6 +91,7 @@ void CRtRuntime::Start(int a_LcdWidth, int a_LcdHeight)
 {
     m_System.RegisterScreenSwitch();
     m_WindowManager.Start(a_LcdWidth, a_LcdHeight);
+    m_DataTransfer.Load();
 }
 
 void CRtRuntime::AdvanceTicks(uint32_t a_N)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "RtAlarmManager.h"
 #include "RtCommPort.h"
+#include "RtDataTransfer.h"
 #include "RtElementFactory.h"
 #include "RtImage.h"
 #include "RtKeyManager.h"
@@ -71,7 +73,9 @@ public:
     CRtElementFactory& Factory() { return m_Factory; }
     CRtKeyedTable& ElementCache() { return m_ElementCache; }
     CRtScreenManager& Screen() { return m_Screen; }
+    CRtDataTransfer& DataTransfer() { return m_DataTransfer; }
     CRtWindowManager& WindowManager() { return m_WindowManager; }
+    CRtAlarmManager& Alarms() { return m_Alarms; }
     const CRtCanvas& Lcd() const { return m_WindowManager.Lcd(); }
 
 private:
@@ -98,4 +102,6 @@ private:
     CRtKeyedTable m_ElementCache;
     CRtWindowManager m_WindowManager;
     CRtScreenManager m_Screen;
+    CRtDataTransfer m_DataTransfer;
+    CRtAlarmManager m_Alarms;
 };

@@ -146,17 +146,29 @@ bool CRtScreen::IsSpecial() const
     if (m_Frame == manager.BaseScreen())
         return false;
     const CRtSystem& system = m_Runtime.System();
-    return m_Frame == uint32_t(system.PasswordScreen()) || m_Frame == uint32_t(system.SaverScreen());
+    return m_Frame == uint32_t(system.PasswordScreen()) || m_Frame == uint32_t(system.SaverScreen())
+           || m_Runtime.Alarms().IsAlarmScreenShown();
+}
+
+void CRtScreen::NavigateElements(int a_Key)
+{
+    for (CRtListNode* n = m_Elements.First(); n; n = m_Elements.Next(n))
+        if (CRtElement* element = n->Owner<CRtElementEntry>()->GetElement(m_Runtime))
+            element->Navigate(a_Key);
 }
 
 void CRtScreen::PreviousScreen()
 {
-    if (!IsSpecial())
+    if (m_Runtime.Alarms().IsAlarmScreenShown())
+        NavigateElements(2);
+    else if (!IsSpecial())
         m_Runtime.WindowManager().PostJump(kEventJump, m_Previous);
 }
 
 void CRtScreen::NextScreen()
 {
-    if (!IsSpecial())
+    if (m_Runtime.Alarms().IsAlarmScreenShown())
+        NavigateElements(3);
+    else if (!IsSpecial())
         m_Runtime.WindowManager().PostJump(kEventJump, m_Next);
 }

@@ -30,6 +30,8 @@ public:
     void PreviousScreen();
     void NextScreen();
     bool IsSpecial() const;
+    // Gives every element of the screen the arrow key (on the alarm screen).
+    void NavigateElements(int a_Key);
 
     uint32_t FrameNumber() const { return m_Frame; }
     uint32_t PreviousNumber() const { return m_Previous; }

@@ -23,6 +23,8 @@ void CRtWindowManager::Step()
     m_Runtime.System().Poll();
     m_Runtime.Registers().SyncClock(m_Runtime.Host().Now(), m_Runtime.Ticks().Elapsed(kSlotClock, 10));
     m_Runtime.Messages().Step();
+    m_Runtime.Alarms().Step();
+    m_Runtime.DataTransfer().Step();
     ProcessEvents();
     Refresh();
     m_Runtime.Keypad().Blink();

@@ -265,7 +265,7 @@ TEST(Elements, BlinkingFocusFrameFollowsTheWindowManagersPhase)
 TEST(Elements, KindsTheRuntimeDoesNotRunAreSkipped)
 {
     std::vector<ElementLayout> elements;
-    for (uint8_t type : {5, 6, 8, 9, 10, 11, 15}) {
+    for (uint8_t type : {5, 6, 8, 9, 11, 15}) {
         ElementLayout e = PictureElement(0, 0, kOn);
         e.type = type;
         elements.push_back(e);

@@ -85,4 +85,36 @@ TEST(PortThreads, TwoWorkersAgainstTheUserInterfaceThread)
     EXPECT_GT(host.repaints.load(), 0);
 }
 
+// A timed transfer from a word on port 0 to a word on port 1: the one-shot
+// read and the kept write are served by the workers while the user-interface
+// thread steps, until the destination holds the source's last value.
+TEST(PortThreads, TransferBetweenTwoPlcs)
+{
+    ThreadHost host;
+    ImageLayout layout = TwoPortImage();
+    TransferLayout transfer;
+    transfer.flags = 0x01;
+    transfer.interval = 1;
+    transfer.source = PlcAddress(0, 1, 0x20, 2, 40, 1);
+    transfer.destination = PlcAddress(1, 1, 0x20, 2, 50, 1);
+    layout.transfers = {transfer};
+    const std::vector<uint8_t> image = BuildImage(layout);
+    CRtRuntime runtime(host);
+    ASSERT_EQ(runtime.LoadImageBytes(image.data(), image.size()), RtLoadResult::kLoaded);
+    runtime.Start(48, 8);
+    const CRtVariable source{CRtAddress(transfer.source.data())};
+    const CRtAddress destination(transfer.destination.data());
+    const uint8_t value[2] = {0x21, 0x43};
+    runtime.Port(0).RequestWrite(source, value);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    uint8_t copied[2] = {};
+    while (!(copied[0] == 0x21 && copied[1] == 0x43) && std::chrono::steady_clock::now() < deadline) {
+        runtime.AdvanceTicks();
+        runtime.Step();
+        runtime.Plc().Read(destination, copied);
+    }
+    EXPECT_EQ(copied[0], 0x21);
+    EXPECT_EQ(copied[1], 0x43);
+}
+
 } // namespace

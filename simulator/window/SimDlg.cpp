@@ -169,7 +169,13 @@ void CSimDlg::Quit()
     close();
 }
 
-void CSimDlg::Beep() { QApplication::beep(); }
+void CSimDlg::Beep()
+{
+    if (!m_BeepClock.isValid())
+        m_BeepClock.start();
+    if (m_BeepLimiter.Allow(m_BeepClock.elapsed()))
+        QApplication::beep();
+}
 
 void CSimDlg::RequestRepaint() { update(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BeepLimiter.h"
 #include "RtHost.h"
 #include "RtLcd.h"
 #include "RtRuntime.h"
@@ -7,6 +8,7 @@
 #include "SimSkin.h"
 #include "SkinTable.h"
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QTimer>
 #include <QWidget>
@@ -66,4 +68,6 @@ private:
     QTimer m_StepTimer;
     MouseMode m_MouseMode = kMouseNone;
     QPoint m_DragFrom{-1, -1};
+    QElapsedTimer m_BeepClock;
+    CBeepLimiter m_BeepLimiter;
 };

@@ -2,7 +2,6 @@
 #include "CDrawWnd.h"
 #include "CGraphElement.h"
 #include "CHMIFrame.h"
-#include "CLedGE.h"
 #include "CLedPropDlg.h"
 #include "CMainFrame.h"
 #include "CNewProjectHmi.h"
@@ -41,6 +40,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/types.h>
 
@@ -154,32 +154,106 @@ TEST(DesignerSimulationEndToEnd, CanvasEditsAreSavedSimulatedAndReopened)
     EXPECT_EQ(ElementsOf(*reopened.Doc().GetCurrentFrame()), edited);
 }
 
-// The lamp of the project's first frame, selected as the canvas does, and
-// its panel.
-CLedPropDlg& SelectFirstLamp(CDesignerHarness& a_Designer)
+// The main window made the active one, so its shortcuts and focus work.
+void ActivateMainWindow(CDesignerHarness& a_Designer)
 {
-    CGraphElement* lamp = a_Designer.Doc().GetCurrentFrame()->GetElementList().GetHead();
-    a_Designer.View().Canvas()->SelectElement(lamp);
-    SendToCurrentView(UM_SHOW_ELEMENT_PROPS, reinterpret_cast<WPARAM>(lamp));
-    return *dynamic_cast<CLedPropDlg*>(a_Designer.View().CurrentElementPanel()->Widget());
+    a_Designer.Frame().show();
+    QApplication::setActiveWindow(&a_Designer.Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a_Designer.Frame()));
 }
 
-// A lamp set up in its panel with mouse and keys, saved with Ctrl+S while the
-// caret is still in its X field, simulated by the real simulator, and
-// reopened: the image's lamp record and the reopened panel show what was set.
+// Ctrl+N, as a user works the wizard: the project a_Name in a_Folder, the
+// 192 x 64 model, Modbus RTU master on COM0, Finish. The question about the
+// model is answered yes and taken off the recorded messages; the main window
+// is active again afterwards.
+void CreateProjectWithWizard(CDesignerHarness& a_Designer, const QString& a_Folder, const QString& a_Name)
+{
+    ActivateMainWindow(a_Designer);
+    a_Designer.m_Sink.QueueAnswer(MsgAnswer::Yes);  // the model cannot change later
+    CNewProjectName::s_ChooseFolder = [&a_Folder](const QString&, QWidget*, QString& a_Path) { a_Path = a_Folder; };
+
+    RunModal([&] { QTest::keyClick(&a_Designer.Frame(), Qt::Key_N, Qt::ControlModifier); }, [&](QDialog& a_Dialog) {
+        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+        QTest::mouseClick(wizard.NamePage()->BrowseButton(), Qt::LeftButton);
+        QTest::keyClicks(wizard.NamePage()->NameEdit(), a_Name);
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectHmi* model = wizard.ModelPage();
+        ChooseComboItem(model->ModelCombo(), 0);
+        EXPECT_EQ(model->DetailText(2)->text(), QStringLiteral("显示分辨率: 192x64"));
+        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
+        CNewProjectPlcCom* com0 = wizard.ProtocolPage()->ComPage(0);
+        ASSERT_TRUE(com0->isVisible()) << "the COM0 tab is shown first";
+        ChooseComboItem(com0->ManufacturerCombo(), 1);
+        EXPECT_EQ(com0->ProtocolCombo()->currentText(), QStringLiteral("Modbus RTU Master"));
+        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    CNewProjectName::s_ChooseFolder = ChooseFolder;
+    EXPECT_EQ(a_Designer.m_Sink.Texts(), QStringList({QStringLiteral("工程创建后，文本显示器型号将不能被修改，确认创建工程？")}));
+    a_Designer.m_Sink.m_Messages.clear();
+    ActivateMainWindow(a_Designer);
+}
+
+// The canvas point of a dot (2 view pixels per dot).
+QPoint CanvasPoint(int a_X, int a_Y)
+{
+    return QPoint(2 * a_X, 2 * a_Y);
+}
+
+// A lamp placed as a user does: the insert command, the outline moved to the
+// dot position, a click there. Answers the element the click added.
+CGraphElement* PlaceLamp(CDesignerHarness& a_Designer, int a_X, int a_Y)
+{
+    CDrawWnd& canvas = *a_Designer.View().Canvas();
+    const CElementList& elements = a_Designer.Doc().GetCurrentFrame()->GetElementList();
+    const qsizetype before = elements.GetCount();
+    if (!a_Designer.Frame().ExecuteCommand(ID_INSERT_LAMP))
+        return nullptr;
+    QTest::mouseMove(&canvas, CanvasPoint(a_X, a_Y));
+    QTest::mouseClick(&canvas, Qt::LeftButton, Qt::NoModifier, CanvasPoint(a_X, a_Y));
+    return elements.GetCount() == before + 1 ? elements.GetTail() : nullptr;
+}
+
+// Dots of the new project's start frame, whose title spans dots 76..116 x
+// 0..16: room for a lamp at (kLampLeft, 4), and bare screen at (kEmptyX,
+// kEmptyY).
+constexpr int kLampLeft = 132;
+constexpr int kEmptyX = 4;
+constexpr int kEmptyY = 56;
+
+// A click on the canvas at the dot position; the lamp panel the property
+// pane then shows, if any.
+CLedPropDlg* ClickOnCanvas(CDesignerHarness& a_Designer, int a_X, int a_Y)
+{
+    QTest::mouseClick(a_Designer.View().Canvas(), Qt::LeftButton, Qt::NoModifier, CanvasPoint(a_X, a_Y));
+    IPropertyPanel* panel = a_Designer.View().CurrentElementPanel();
+    return panel ? dynamic_cast<CLedPropDlg*>(panel->Widget()) : nullptr;
+}
+
+// A lamp placed on the canvas of a new project, selected with a click and set
+// up in its panel with mouse and keys, saved with Ctrl+S while the caret is
+// still in its X field, simulated by the real simulator, and reopened: the
+// image's lamp record and the reopened panel show what was set.
 TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
 {
     QTemporaryDir dir;
-    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Lamp.HPX"), {1}, 1);
-    const QString image = dir.filePath(QStringLiteral("Lamp.bin~"));
+    const QString path = dir.filePath(QStringLiteral("Lamp/Lamp.HPX"));
+    const QString image = dir.filePath(QStringLiteral("Lamp/Lamp.bin~"));
     {
-        CDesignerHarness designer({QStringLiteral("KM510"), path});
+        CDesignerHarness designer;
+        ASSERT_TRUE(designer.Started());
+        CreateProjectWithWizard(designer, dir.path(), QStringLiteral("Lamp"));
         ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
-        QApplication::setActiveWindow(&designer.Frame());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&designer.Frame()));
+        ASSERT_EQ(designer.Doc().GetProject()->GetPath(), path);
         designer.Frame().UpdateCommandStates();
 
-        CLedPropDlg& panel = SelectFirstLamp(designer);
+        CGraphElement* lamp = PlaceLamp(designer, kLampLeft, 4);
+        ASSERT_NE(lamp, nullptr);
+        ASSERT_EQ(lamp->GetRect(), (CRect{kLampLeft, 4, kLampLeft + 16, 20}));
+        EXPECT_EQ(ClickOnCanvas(designer, kEmptyX, kEmptyY), nullptr) << "a click beside it selects nothing";
+        CLedPropDlg* selected = ClickOnCanvas(designer, kLampLeft + 8, 12);
+        ASSERT_NE(selected, nullptr) << "a click on the lamp shows its panel";
+        EXPECT_EQ(designer.View().Canvas()->Selection(), QList<CGraphElement*>{lamp});
+        CLedPropDlg& panel = *selected;
         ChooseEntry(panel.SizeCombo(), QStringLiteral("24"));
         QTest::mouseClick(panel.FlashCheck(), Qt::LeftButton);
         TypeInto(panel.PeriodEdit(), QStringLiteral("25"));
@@ -207,8 +281,11 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
     const ImageWalk walk = WalkImage(bytes);
     ASSERT_TRUE(walk.Ok()) << walk.m_Errors.join('\n').toStdString();
     ASSERT_EQ(walk.m_Frames.size(), 1);
-    ASSERT_EQ(walk.m_Frames.at(0).m_Elements.size(), 1);
-    const quint32 at = walk.m_Frames.at(0).m_Elements.at(0).m_Offset;
+    const QList<WalkedElement>& records = walk.m_Frames.at(0).m_Elements;
+    const auto lampRecord = std::find_if(records.begin(), records.end(),
+                                         [](const WalkedElement& a_Record) { return a_Record.m_Type == ElementLamp; });
+    ASSERT_NE(lampRecord, records.end());
+    const quint32 at = lampRecord->m_Offset;
     // X 168 to the screen's last dot 191, Y 4, 24 dots square
     EXPECT_EQ(bytes.mid(at, 4).toHex(' '), "a8 04 bf 1b");
     // one 4-byte unit: flash on, in state 0, period 25
@@ -216,45 +293,26 @@ TEST(DesignerSimulationEndToEnd, ALampSetInItsPanelIsSavedSimulatedAndReopened)
 
     CDesignerHarness reopened({QStringLiteral("KM510"), path});
     ASSERT_NE(reopened.Doc().GetProject(), nullptr) << reopened.m_Sink.Texts().join(';').toStdString();
-    CLedPropDlg& panel = SelectFirstLamp(reopened);
-    EXPECT_EQ(panel.SizeCombo()->currentText(), "24");
-    EXPECT_TRUE(panel.FlashCheck()->isChecked());
-    EXPECT_EQ(panel.PeriodEdit()->text(), "25");
-    EXPECT_EQ(panel.PositionDlg()->XEdit()->text(), "168");
-    EXPECT_EQ(panel.PositionDlg()->YEdit()->text(), "4");
+    CLedPropDlg* panel = ClickOnCanvas(reopened, 168 + 12, 4 + 12);
+    ASSERT_NE(panel, nullptr) << "a click on the lamp shows its panel";
+    EXPECT_EQ(panel->SizeCombo()->currentText(), "24");
+    EXPECT_TRUE(panel->FlashCheck()->isChecked());
+    EXPECT_EQ(panel->PeriodEdit()->text(), "25");
+    EXPECT_EQ(panel->PositionDlg()->XEdit()->text(), "168");
+    EXPECT_EQ(panel->PositionDlg()->YEdit()->text(), "4");
     EXPECT_FALSE(reopened.Doc().IsModified());
 }
 
-// Ctrl+N, a name, the 192 x 64 model, Modbus RTU master on COM0, Finish; a
-// lamp on the start frame; Offline simulation runs the real simulator on the
-// new project's image; the project reopens with the same ports.
+// Ctrl+N and the wizard; a lamp placed on the start frame's canvas; Offline
+// simulation runs the real simulator on the new project's image; the project
+// reopens with the same ports.
 TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
 {
     QTemporaryDir root;
     CDesignerHarness designer;
     ASSERT_TRUE(designer.Started());
     designer.Frame().SetLauncher(nullptr);  // the real process starter
-    designer.Frame().show();
-    QApplication::setActiveWindow(&designer.Frame());
-    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);  // the model cannot change later
-    CNewProjectName::s_ChooseFolder = [&root](const QString&, QWidget*, QString& a_Path) { a_Path = root.path(); };
-
-    RunModal([&] { QTest::keyClick(&designer.Frame(), Qt::Key_N, Qt::ControlModifier); }, [&](QDialog& a_Dialog) {
-        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
-        QTest::mouseClick(wizard.NamePage()->BrowseButton(), Qt::LeftButton);
-        QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Line2"));
-        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
-        CNewProjectHmi* model = wizard.ModelPage();
-        ChooseComboItem(model->ModelCombo(), 0);
-        EXPECT_EQ(model->DetailText(2)->text(), QStringLiteral("显示分辨率: 192x64"));
-        QTest::mouseClick(wizard.button(QWizard::NextButton), Qt::LeftButton);
-        CNewProjectPlcCom* com0 = wizard.ProtocolPage()->ComPage(0);
-        ASSERT_TRUE(com0->isVisible()) << "the COM0 tab is shown first";
-        ChooseComboItem(com0->ManufacturerCombo(), 1);
-        EXPECT_EQ(com0->ProtocolCombo()->currentText(), QStringLiteral("Modbus RTU Master"));
-        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
-    });
-    CNewProjectName::s_ChooseFolder = ChooseFolder;
+    CreateProjectWithWizard(designer, root.path(), QStringLiteral("Line2"));
 
     const QString path = root.filePath(QStringLiteral("Line2/Line2.HPX"));
     CWX700Project* project = designer.Doc().GetProject();
@@ -269,12 +327,13 @@ TEST(DesignerNewProjectEndToEnd, AWizardProjectSimulatesAndReopensWithItsPorts)
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(record.GetData()), record.GetSize()).toHex().toStdString(),
               "0002084580250000010001002c010000050000000500000000004000000104100a000a00");
 
-    auto* lamp = new CLedGE;
-    lamp->SetRect(CRect{8, 8, 24, 24});
-    ASSERT_EQ(designer.Doc().AddElement(lamp), 1);
+    const CGraphElement* lamp = PlaceLamp(designer, 8, 8);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->GetType(), static_cast<quint32>(ElementLamp));
+    EXPECT_EQ(lamp->GetRect(), (CRect{8, 8, 24, 24}));
 
     designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
-    EXPECT_EQ(designer.m_Sink.Texts(), QStringList({QStringLiteral("工程创建后，文本显示器型号将不能被修改，确认创建工程？")}));
+    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
     const QString image = root.filePath(QStringLiteral("Line2/Line2.bin~"));
     ASSERT_TRUE(QFile::exists(image));
     const QList<pid_t> simulators = WaitForSimulatorOn(image);

@@ -397,3 +397,54 @@ TEST(MainFrameToolBars, AlwaysShownNeverMovedAndWithoutAHidingMenu)
 }
 
 } // namespace
+
+namespace {
+
+TEST(MainFrameImport, OldProjectFileIsReportedAndNothingIsImported)
+{
+    struct Case {
+        const char* what;
+        const char* content;  // null: no file
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"PLCID 3", "<p PLCID=\"3\"/>", "PLCID \"3\"（PLC 编号 3）"},
+        {"no PLCID", "<p/>", "没有 PLCID"},
+        {"PLCID 259", "<p PLCID=\"259\"/>", "PLCID \"259\"（PLC 编号 3）"},
+        {"no file", nullptr, "当前文件夹中没有 \"sys.xml\""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        if (c.content) {
+            QFile file(dir.filePath(QStringLiteral("sys.xml")));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.content);
+        }
+        CDesignerHarness designer;
+        const QString title = designer.Frame().windowTitle();
+        const QString recent = designer.App().RecentFiles().At(0);
+        designer.Frame().ExecuteCommand(ID_IMPORT_OLD_PROJECT);
+        QDir::setCurrent(before);
+
+        EXPECT_EQ(designer.Doc().GetProject(), nullptr) << c.what;
+        EXPECT_FALSE(designer.Doc().IsModified()) << c.what;
+        EXPECT_TRUE(designer.Doc().GetPathName().isEmpty()) << c.what;
+        EXPECT_EQ(designer.Frame().windowTitle(), title) << c.what;
+        EXPECT_EQ(designer.App().RecentFiles().At(0), recent) << c.what;
+        EXPECT_EQ(designer.View().Tree()->topLevelItemCount(), 0) << c.what;
+        EXPECT_EQ(EnabledCommands(designer.Frame()), kWithoutProject) << c.what;
+        ASSERT_EQ(designer.m_Sink.m_Messages.size(), 1) << c.what;
+        const QString text = designer.m_Sink.m_Messages[0].m_Text;
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.expected))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("没有导入任何内容"))) << text.toStdString();
+        if (c.content) {
+            QFile file(dir.filePath(QStringLiteral("sys.xml")));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), QByteArray(c.content)) << c.what;
+        }
+    }
+}
+
+} // namespace

@@ -176,6 +176,10 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
             WritePorts(a_Layout.ports);
         else if (section == 3)
             WriteFrames(a_Layout.frames);
+        else if (section == 5 && !a_Layout.events.alarms.empty())
+            WriteEvents(a_Layout.events);
+        else if (section == 6 && !a_Layout.transfers.empty())
+            WriteTransfers(a_Layout.transfers);
         if (Size() > start)
             PatchU32(24 + 4 * section, start);
     }
@@ -183,6 +187,54 @@ std::vector<uint8_t> ImageWriter::Build(const ImageLayout& a_Layout)
     PatchU32(16, std::accumulate(m_Bytes.begin() + 24, m_Bytes.end(), 0u,
                                  [](uint32_t a_Sum, uint8_t a_Byte) { return a_Sum + a_Byte; }));
     return m_Bytes;
+}
+
+void ImageWriter::WriteTransfers(const std::vector<TransferLayout>& a_Transfers)
+{
+    U32(uint32_t(a_Transfers.size()));
+    uint32_t slot = Size();
+    for (size_t i = 0; i < a_Transfers.size(); ++i)
+        U32(0);
+    for (const TransferLayout& t : a_Transfers) {
+        Align4();
+        PatchU32(slot, Size());
+        slot += 4;
+        U32(t.flags);
+        for (const AddrRecord* record : {&t.source, &t.destination, &t.trigger})
+            Bytes(record->data(), record->size());
+        U32(t.interval);
+        U16(t.screen);
+        U16(t.copies);
+    }
+}
+
+void ImageWriter::WriteEvents(const EventsLayout& a_Events)
+{
+    const uint32_t count = uint32_t(a_Events.alarms.size());
+    U32(count);
+    U16(a_Events.popUp ? 1 : 0);
+    U16(a_Events.frame);
+    const uint32_t digits = Size();
+    U32(0);
+    const uint32_t slots = Size();
+    for (uint32_t n = 0; n < count; ++n)
+        U32(0);
+    PatchU32(digits, TextRecord(a_Events.digits));
+    for (uint32_t n = 0; n < count; ++n) {
+        const AlarmLayout& alarm = a_Events.alarms[n];
+        Align4();
+        PatchU32(slots + 4 * n, Size());
+        U32(alarm.flags);
+        U32(uint32_t(alarm.a));
+        U32(uint32_t(alarm.b));
+        U16(alarm.beepSeconds);
+        U16(0);
+        Bytes(alarm.address.data(), alarm.address.size());
+        const uint32_t message = Size();
+        U32(0);
+        if (!alarm.message.empty())
+            PatchU32(message, TextRecord(alarm.message));
+    }
 }
 
 void ImageWriter::WriteSystem(const SystemLayout& s)

@@ -77,10 +77,41 @@ ElementLayout DynamicText(int a_Left, int a_Top, int a_Width, const AddrRecord& 
                           uint8_t a_Flags = 0);
 ElementLayout PictureElement(int a_Left, int a_Top, const Picture& a_Picture);
 
+// A data transfer record: flags bit 1 rising, bit 2 falling edge, bit 4 only
+// in a_Screen, bit 5 a limited number of copies.
+struct TransferLayout {
+    uint32_t flags = 1;
+    AddrRecord source{}, destination{}, trigger{};
+    uint32_t interval = 10;
+    uint16_t screen = 0, copies = 0;
+};
+
+// One alarm of section 5: flags (bit 0 word, bits 1-3 comparison, bit 4
+// active at 1, bit 5 beep), bounds A and B, beep seconds, its address and
+// message glyphs (none: message offset 0).
+struct AlarmLayout {
+    uint32_t flags = 0x10;
+    int32_t a = 0, b = 0;
+    uint16_t beepSeconds = 0;
+    AddrRecord address{};
+    std::vector<Picture> message;
+};
+
+// Section 5, written when it has alarms; digits are the glyphs of
+// "0123456789:.-/ ".
+struct EventsLayout {
+    bool popUp = true;
+    uint16_t frame = 0;
+    std::vector<Picture> digits;
+    std::vector<AlarmLayout> alarms;
+};
+
 struct ImageLayout {
     SystemLayout system;
     std::vector<PortLayout> ports;
     std::vector<FrameLayout> frames;
+    std::vector<TransferLayout> transfers;
+    EventsLayout events;
 };
 
 class ImageWriter {
@@ -104,8 +135,10 @@ private:
     void WriteSystem(const SystemLayout& a_System);
     void WritePorts(const std::vector<PortLayout>& a_Ports);
     void WriteFrames(std::vector<FrameLayout> a_Frames);
+    void WriteEvents(const EventsLayout& a_Events);
     void WriteFrame(const FrameLayout& a_Frame);
     void WriteElement(const ElementLayout& a_Element);
+    void WriteTransfers(const std::vector<TransferLayout>& a_Transfers);
 
     std::vector<uint8_t> m_Bytes;
 };

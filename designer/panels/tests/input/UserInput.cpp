@@ -28,6 +28,12 @@ void TypeInto(QWidget* a_pEdit, const QString& a_Text)
         QTest::keyClicks(a_pEdit, a_Text);
 }
 
+void PressSpace(QWidget* a_pButton)
+{
+    a_pButton->setFocus();
+    QTest::keyClick(a_pButton, Qt::Key_Space);
+}
+
 void ClickSpin(QWidget* a_pSpin, bool a_Up, int a_Times)
 {
     const QPoint point(a_pSpin->width() / 2, a_Up ? a_pSpin->height() / 4 : a_pSpin->height() * 3 / 4);

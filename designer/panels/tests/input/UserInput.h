@@ -13,5 +13,8 @@ void ChooseEntry(QComboBox* a_pCombo, const QString& a_Text);
 // Clicks into the field, selects its whole text with the keys and types
 // over it (an empty text deletes it).
 void TypeInto(QWidget* a_pEdit, const QString& a_Text);
+// Gives the button the focus and presses the space key (toggles a check box,
+// checks a radio button).
+void PressSpace(QWidget* a_pButton);
 // Clicks the upper (a_Up) or lower half of a spin button a_Times times.
 void ClickSpin(QWidget* a_pSpin, bool a_Up, int a_Times = 1);

@@ -160,13 +160,10 @@ TEST(KeysEndToEnd, KeyAndKeypadEntryReachTheLcdAndTheSimulatedPlc)
     const QString path = WriteKeysProject(dir.path());
     CDesignerHarness designer({QStringLiteral("KM510"), path});
     ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
-    designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
-    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
-    ASSERT_EQ(designer.m_Launcher.m_Starts.size(), 1);
-    const QStringList arguments = designer.m_Launcher.m_Starts.first().m_Arguments;
-    ASSERT_EQ(arguments.size(), 2);
+    const QString image = designer.SimulatedImage();
+    ASSERT_FALSE(image.isEmpty());
 
-    SimulatorOnTheImage simulator(arguments.at(1));
+    SimulatorOnTheImage simulator(image);
     ASSERT_TRUE(simulator.Init());
     CRtRuntime& runtime = simulator.Runtime();
     // The panel field shows 1234 from the start: the PLC field must come to

@@ -82,15 +82,12 @@ TEST(TransfersEndToEnd, TimedTransferSwitchesTheLampAfterItsInterval)
     const QString path = WriteTransferProject(dir.path());
     CDesignerHarness designer({QStringLiteral("KM510"), path});
     ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
-    designer.Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
-    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
-    ASSERT_EQ(designer.m_Launcher.m_Starts.size(), 1);
-    const QStringList arguments = designer.m_Launcher.m_Starts.first().m_Arguments;
-    ASSERT_EQ(arguments.size(), 2);
+    const QString image = designer.SimulatedImage();
+    ASSERT_FALSE(image.isEmpty());
 
     InlineHost host;
     CRtRuntime runtime(host);
-    ASSERT_EQ(runtime.LoadImageFile(arguments.at(1).toStdString()), RtLoadResult::kLoaded);
+    ASSERT_EQ(runtime.LoadImageFile(image.toStdString()), RtLoadResult::kLoaded);
     runtime.Start(192, 64);
     runtime.Step();
     ASSERT_EQ(runtime.DataTransfer().Count(), 1u);

@@ -3,6 +3,7 @@
 #include "CHMIFrame.h"
 #include "CLedGE.h"
 #include "CMainFrame.h"
+#include "CommandIds.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CWX700View.h"
@@ -154,6 +155,18 @@ CDesignerHarness::~CDesignerHarness()
 {
     if (m_Started)
         Doc().SetModifiedFlag(false);
+}
+
+QString CDesignerHarness::SimulatedImage()
+{
+    Frame().ExecuteCommand(ID_TOOLS_SIMULATE);
+    EXPECT_TRUE(m_Sink.m_Messages.isEmpty()) << m_Sink.Texts().join(';').toStdString();
+    EXPECT_EQ(m_Launcher.m_Starts.size(), 1);
+    if (!m_Sink.m_Messages.isEmpty() || m_Launcher.m_Starts.size() != 1)
+        return QString();
+    const QStringList arguments = m_Launcher.m_Starts.first().m_Arguments;
+    EXPECT_EQ(arguments.size(), 2);
+    return arguments.size() == 2 ? arguments.at(1) : QString();
 }
 
 CMainFrame& CDesignerHarness::Frame() const

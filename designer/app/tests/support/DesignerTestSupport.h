@@ -86,6 +86,10 @@ public:
     CWX700Doc& Doc() const;
     CWX700App& App() { return *m_pApp; }
     QString Dir(const QString& a_Name = QString()) const;
+    // Runs Offline simulation on the open project through the recording
+    // launcher; the image path the simulator was handed, or empty (with the
+    // failure reported) when the command said anything or started no one.
+    QString SimulatedImage();
 
     QTemporaryDir m_Dir;
     CRecordingMessageSink m_Sink;

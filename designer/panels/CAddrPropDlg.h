@@ -43,6 +43,9 @@ public:
     void SetCharCountMode(bool a_On) { m_bCharCountMode = a_On; }
     // The owner's data width changed (0 byte/word, 1 word, 2 double word).
     void SetOwnerWidth(quint32 a_WidthCode);
+    // The owner's data width as bound: shown by UpdateFromElement, the
+    // address keeps its length.
+    void ShowOwnerWidth(quint32 a_WidthCode) { m_OwnerValue = a_WidthCode; }
     // The owner's number of characters changed.
     void SetOwnerCharCount(quint32 a_Characters);
 

@@ -217,6 +217,77 @@ TEST(ImageSections, TransferRecords)
     EXPECT_EQ(none.Bytes(), HexBytes("00000000"));
 }
 
+CAddr PanelAddr(quint32 a_Width, const char* a_Register, quint32 a_Word, quint32 a_Bit = 0)
+{
+    CAddr addr;
+    addr.Init(a_Width, 1);
+    addr.m_RegName = QString::fromLatin1(a_Register);
+    addr.m_WordAddr = a_Word;
+    addr.m_Bit = a_Bit;
+    return addr;
+}
+
+CDataTransItem Transfer(quint32 a_Timed, quint32 a_Trigger, quint32 a_Period, quint16 a_Frame,
+                        quint16 a_Executions, quint16 a_Count, const CAddr& a_Source, const CAddr& a_Dest,
+                        const CAddr& a_TriggerAddr)
+{
+    CDataTransItem item;
+    item.m_Timed = a_Timed;
+    item.m_TriggerType = a_Trigger;
+    item.m_Period = a_Period;
+    item.m_ValidFrame = a_Frame;
+    item.m_Executions = a_Executions;
+    item.m_Count = a_Count;
+    item.m_SourceAddr = a_Source;
+    item.m_DestAddr = a_Dest;
+    item.m_TriggerAddr = a_TriggerAddr;
+    return item;
+}
+
+// Whole records of a one-transfer list: count, offset, then flags, source,
+// destination, trigger (12 bytes each), period, screen and executions.
+TEST(ImageSections, TransferRecordBytes)
+{
+    const CAddr noTrigger = PanelAddr(CAddr::Bit, "LW.B", 0);
+    struct Case { const char* what; CDataTransItem item; const char* bytes; };
+    const Case cases[] = {
+        {"timed every 25, unlimited",
+         Transfer(1, 0, 25, 0, 0, 4, PanelAddr(CAddr::Word, "LW", 100), PanelAddr(CAddr::Word, "RW", 7),
+                  noTrigger),
+         "01000000"
+         "03 00 ff 00 ff 22 0400 64000000"
+         "03 00 ff 00 fe 22 0400 07000000"
+         "03 00 ff 00 f9 00 0100 00000000"
+         "19000000 0000 0000"},
+        {"falling edge of LW.B 5.3, three times, double-word source",
+         Transfer(0, 2, 10, 0, 3, 5, PanelAddr(CAddr::DoubleWord, "LW", 10), PanelAddr(CAddr::Word, "RW", 20),
+                  PanelAddr(CAddr::Bit, "LW.B", 5, 3)),
+         "24000000"
+         "03 00 ff 00 ff 42 0300 0a000000"
+         "03 00 ff 00 fe 22 0500 14000000"
+         "03 00 ff 00 f9 00 0100 53000000"
+         "0a000000 0000 0300"},
+        {"timed every 50 on screen 7 only, once",
+         Transfer(1, 0, 50, 7, 1, 1, PanelAddr(CAddr::Word, "RW", 0), PanelAddr(CAddr::Word, "LW", 300),
+                  noTrigger),
+         "31000000"
+         "03 00 ff 00 fe 22 0100 00000000"
+         "03 00 ff 00 ff 22 0100 2c010000"
+         "03 00 ff 00 f9 00 0100 00000000"
+         "32000000 0700 0100"},
+    };
+    for (const Case& c : cases) {
+        CDataTransList transfers;
+        transfers.m_Items = {c.item};
+        CRecordingMessageSink sink;
+        CScopedMessageSink scope(&sink);
+        CByteArray image;
+        CompileDataTransfers(transfers, image);
+        EXPECT_EQ(image.Bytes(), HexBytes("01000000 08000000") + HexBytes(c.bytes)) << c.what;
+        EXPECT_TRUE(sink.Texts().isEmpty()) << c.what << ": " << sink.Texts().join('\n').toStdString();
+    }
+}
+
 TEST(ImageSections, TransferCountsThePanelRefusesAreReported)
 {
     for (int count : {255, 256}) {

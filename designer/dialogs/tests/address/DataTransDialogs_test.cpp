@@ -3,14 +3,17 @@
 #include "CDataTransListDlg.h"
 #include "CHMIFrame.h"
 #include "CNumEdit.h"
+#include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "PanelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -152,6 +155,57 @@ TEST_F(DataTransDialogsTest, ListAddsModifiesRemovesAndRefusesDuplicates)
     ASSERT_EQ(m_Bench.Project().m_DataTransList.m_Items.size(), 1);
     EXPECT_EQ(m_Bench.Project().m_DataTransList.m_Items[0].m_Period, 30u);
     EXPECT_TRUE(m_Bench.Doc().IsModified());
+}
+
+QPushButton* ButtonNamed(QWidget& a_Dlg, const QString& a_Caption)
+{
+    for (QPushButton* button : a_Dlg.findChildren<QPushButton*>())
+        if (button->text() == a_Caption)
+            return button;
+    return nullptr;
+}
+
+TEST_F(DataTransDialogsTest, NewTimedItemSurvivesSaveAndReopen)
+{
+    CDataTransListDlg dlg(m_Bench.Doc());
+    dlg.show();
+    dlg.SetItemEditor([&](CDataTransItem& a_Item, bool a_New) {
+        EXPECT_TRUE(a_New);
+        a_Item = RunItem(nullptr, [](CDataTransItemDlg& a_Dlg) {
+            PressSpace(a_Dlg.WordRadio());
+            TypeInto(a_Dlg.PeriodEdit(), QStringLiteral("10"));
+            TypeInto(a_Dlg.CountEdit(), QStringLiteral("5"));
+        });
+        return true;
+    });
+    QPushButton* add = ButtonNamed(dlg, QStringLiteral("增  加"));
+    QPushButton* ok = ButtonNamed(dlg, QStringLiteral("确  定"));
+    ASSERT_TRUE(add && ok);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    ASSERT_EQ(m_Bench.Project().m_DataTransList.m_Items.size(), 1);
+    const CDataTransItem added = m_Bench.Project().m_DataTransList.m_Items[0];
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Transfer.HPX"));
+    ASSERT_EQ(m_Bench.Doc().OnSaveDocument(path), 1) << Messages().join('\n').toStdString();
+    CWX700Doc reopened;
+    ASSERT_EQ(reopened.OnOpenDocument(path), 1) << Messages().join('\n').toStdString();
+
+    const CDataTransList& transfers = reopened.GetProject()->m_DataTransList;
+    ASSERT_EQ(transfers.m_Items.size(), 1);
+    const CDataTransItem& item = transfers.m_Items[0];
+    EXPECT_EQ(item.m_Timed, 1u);
+    EXPECT_EQ(item.m_Period, 10u);
+    EXPECT_EQ(item.m_Executions, 1);
+    EXPECT_EQ(item.m_Count, 5);
+    EXPECT_EQ(item.m_SourceAddr.m_Width, CAddr::Word);
+    EXPECT_EQ(item.m_DestAddr.m_Width, CAddr::Word);
+    EXPECT_EQ(item.m_SourceAddr.BuildRecord(), added.m_SourceAddr.BuildRecord());
+    EXPECT_EQ(item.m_DestAddr.BuildRecord(), added.m_DestAddr.BuildRecord());
+    EXPECT_TRUE(item.IsEqual(added));
 }
 
 TEST_F(DataTransDialogsTest, CancelAsksOnlyAfterAChange)

@@ -159,6 +159,7 @@ QWidget* CGlobalSetDlg::CreatePasswordGroup()
     auto* grid = new QGridLayout(group);
     for (int i = 0; i < kPasswordCount; ++i) {
         m_Passwords[size_t(i)] = new CRegisterEdit;
+        m_Passwords[size_t(i)]->setEchoMode(QLineEdit::Password);  // the panel's passwords are not shown
         grid->addWidget(new QLabel(QStringLiteral("%1级密码:").arg(i + 1)), i / 4, 2 * (i % 4));
         grid->addWidget(m_Passwords[size_t(i)], i / 4, 2 * (i % 4) + 1);
     }

@@ -89,6 +89,7 @@ TEST_F(GlobalSetDlgTest, PasswordsAcceptZeroToNineHundredNinetyNineMillionAndMor
         Param().m_Passwords[2] = 7391;
         m_Bench.m_Sink.m_Messages.clear();
         CGlobalSetDlg& dlg = Open();
+        EXPECT_EQ(dlg.PasswordEdit(2)->echoMode(), QLineEdit::Password) << "passwords are never shown";
         TypeInto(dlg.PasswordEdit(2), QString::fromLatin1(c.typed));
         EXPECT_EQ(PressEnter(), c.accepted) << c.typed;
         if (c.accepted) {

@@ -1,6 +1,7 @@
 #include "PropertyPanels.h"
 
 #include "CFramePropDlg.h"
+#include "CFunckeyPropDlg.h"
 #include "CGraphElement.h"
 #include "CLedPropDlg.h"
 #include "CPicturePropDlg.h"
@@ -16,6 +17,7 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
 {
     switch (a_Type) {
     case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
+    case ElementFunctionKey: return std::make_unique<CFunckeyPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
     case ElementCache: return nullptr;

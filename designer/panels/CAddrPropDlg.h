@@ -48,6 +48,10 @@ public:
     void ShowOwnerWidth(quint32 a_WidthCode) { m_OwnerValue = a_WidthCode; }
     // The owner's number of characters changed.
     void SetOwnerCharCount(quint32 a_Characters);
+    // The owner's element turned the address into a bit or a word address:
+    // the address takes the register that the width offers, as the user's
+    // choice of it would. Nothing happens when the width is already that.
+    void ChangeWidth(quint32 a_Width);
 
     void UpdateFromElement() override;
 
@@ -87,7 +91,7 @@ private:
 
     // Each step shows the address; a_User: the user made the choice, so the
     // address takes what the choice implies.
-    void FillPorts();
+    void FillPorts(bool a_User);
     void OnPortChanged(bool a_User);
     void OnRegisterTypeChanged(bool a_User);
     void UpdateCodeAndLength(bool a_User);

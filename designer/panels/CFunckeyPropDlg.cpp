@@ -43,14 +43,11 @@ CFunckeyPropDlg::CFunckeyPropDlg(QWidget* a_pParent)
     form.Row();
     m_pHand = form.Check(QStringLiteral("手型"));
     m_pHidden = form.Check(QStringLiteral("隐藏"));
-    form.Row();
     m_pReverse = form.Check(QStringLiteral("反相显示"));
     form.Row();
     m_pKeep = form.Check(QStringLiteral("不改变当前等级"));
     form.Row();
-    m_pPosition = static_cast<CPositionPropDlg*>(form.Field(new CPositionPropDlg));
-    form.Column();
-    m_pActionArea = static_cast<QStackedWidget*>(form.Field(new QStackedWidget));
+    m_pActionArea = static_cast<QStackedWidget*>(form.Field(new QStackedWidget, 1));
     m_pJump = new CJumpFramePropDlg;
     m_pBitSet = new CBitSetPropDlg;
     m_pWordSet = new CWordSetPropDlg;
@@ -59,6 +56,8 @@ CFunckeyPropDlg::CFunckeyPropDlg(QWidget* a_pParent)
         m_pActionArea->addWidget(action);
     form.Column();
     m_pAddr = static_cast<CAddrPropDlg*>(form.Field(new CAddrPropDlg));
+    form.Row();
+    m_pPosition = static_cast<CPositionPropDlg*>(form.Field(new CPositionPropDlg));
     form.Finish();
 
     connect(m_pKey, &QComboBox::activated, this, &CFunckeyPropDlg::OnKeyChosen);

@@ -102,6 +102,49 @@ TEST_F(FunckeyPropDlgTest, FunctionSwitchesTheSubDialogAndTheTargetWidth)
     }
 }
 
+// A target on a PLC port keeps its port and station and takes the first
+// register of the new width that the protocol offers.
+TEST(FunckeyPlcTargetTest, FunctionChangesTheWidthOnThePlcPort)
+{
+    CFunckeyGE key;
+    CPanelTestBench bench({CPanelTestBench::kModbusMaster});
+    auto* panel = new CFunckeyPropDlg;
+    bench.Host(panel);
+    key.m_KeyCode = kF1;
+    key.m_Addr.Init(CAddr::Bit, 0);
+    key.m_Addr.m_RegName = QStringLiteral("0X");
+    key.m_Addr.m_Station = 5;
+    key.m_Addr.m_WordAddr = 100;
+    panel->SetElement(&key);
+
+    struct Case
+    {
+        const char* m_Function;
+        const char* m_Register;  // chosen after the function, none: kept
+        quint32 m_Width;
+        const char* m_RegisterAfter;
+    };
+    const Case cases[] = {
+        {"字设定", nullptr, CAddr::Word, "3X"},
+        {"跳转画面", "4X32", CAddr::DoubleWord, "4X32"},
+        {"位设定", nullptr, CAddr::Bit, "0X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Function);
+        ChooseEntry(panel->FunctionCombo(), c.m_Function);
+        if (c.m_Register) {
+            ChooseEntry(panel->FunctionCombo(), "字设定");
+            ChooseEntry(panel->AddrDlg()->RegisterCombo(), c.m_Register);
+        }
+        EXPECT_EQ(key.m_Addr.m_Port, 0);
+        EXPECT_EQ(key.m_Addr.m_Station, 5u);
+        EXPECT_EQ(key.m_Addr.m_RegName, c.m_RegisterAfter);
+        EXPECT_EQ(key.m_Addr.m_Width, c.m_Width);
+        EXPECT_EQ(key.m_Addr.m_WordAddr, 100u);
+    }
+    panel->SetElement(nullptr);
+}
+
 TEST_F(FunckeyPropDlgTest, KeypadKeyShowsItsFocusSettingsInPlaceOfTheAction)
 {
     m_Key.m_ActionKind = CFunckeyGE::ActionBit;

@@ -40,6 +40,8 @@ CLangSetDlg::CLangSetDlg(CLangDefine& a_Langs, CSysParam& a_Param, QWidget* a_pP
     setWindowTitle(QStringLiteral("语言设置"));
 
     auto* layout = new QVBoxLayout(this);
+    // The dialog fits the rows shown.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* top = new QGridLayout;
     m_pCount = NewList(60);
     for (int n = 1; n <= kMaxLanguages; ++n)

@@ -93,7 +93,7 @@ TEST_F(CanvasMouse, ArmedDynamicTextPlacesItsDefaultState)
     EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
 }
 
-TEST_F(CanvasMouse, BarTrendAndAsciiStringArePlacedAtTheOutline)
+TEST_F(CanvasMouse, BarTrendAsciiStringAndEventListArePlacedAtTheOutline)
 {
     struct Case {
         quint32 type;
@@ -102,6 +102,7 @@ TEST_F(CanvasMouse, BarTrendAndAsciiStringArePlacedAtTheOutline)
         {ElementBar, CRect{8, 4, 24, 52}},
         {ElementTrend, CRect{8, 4, 104, 52}},
         {ElementAscii, CRect{8, 4, 32, 20}},  // three letters at 16 dots
+        {ElementEventList, CRect{0, 0, 192, 64}},  // the whole panel, wherever the click
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(m_pCanvas->InsertElement(c.type)) << c.type;

@@ -1,5 +1,7 @@
 #include "PropertyPanels.h"
 
+#include "CAsciiPropDlg.h"
+#include "CEventListPropDlg.h"
 #include "CFramePropDlg.h"
 #include "CFunckeyPropDlg.h"
 #include "CGraphElement.h"
@@ -20,6 +22,8 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
     case ElementFunctionKey: return std::make_unique<CFunckeyPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
+    case ElementAscii: return std::make_unique<CAsciiPropDlg>(a_pParent);
+    case ElementEventList: return std::make_unique<CEventListPropDlg>(a_pParent);
     case ElementCache: return nullptr;
     default: return a_Type < ElementTypeCount ? std::make_unique<CPlaceholderPanel>(a_pParent) : nullptr;
     }

@@ -1,11 +1,13 @@
 #include "PropertyPanels.h"
 
+#include "CDynTextPropDlg.h"
 #include "CFramePropDlg.h"
 #include "CGraphElement.h"
 #include "CLedPropDlg.h"
 #include "CPicturePropDlg.h"
 #include "CPlaceholderPanel.h"
 #include "CRegisterPropDlg.h"
+#include "CStaticTextPropDlg.h"
 
 std::unique_ptr<IPropertyPanel> CreateFramePanel(QWidget* a_pParent)
 {
@@ -16,6 +18,8 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
 {
     switch (a_Type) {
     case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
+    case ElementStaticText: return std::make_unique<CStaticTextPropDlg>(a_pParent);
+    case ElementDynamicText: return std::make_unique<CDynTextPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
     case ElementCache: return nullptr;

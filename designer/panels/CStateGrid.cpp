@@ -14,6 +14,11 @@ constexpr int kValueWidth = 40;
 constexpr int kTextWidth = 172;
 constexpr int kHeaderHeight = 25;
 
+void ShowRefusal(const CStateGrid::Verdict& a_Verdict)
+{
+    ShowMessage(a_Verdict.m_Message, MsgButtons::Ok, MsgIcon::None, a_Verdict.m_Caption);
+}
+
 // Ends an edit only as the grid's check allows.
 class CStateGridDelegate : public QStyledItemDelegate
 {
@@ -44,7 +49,8 @@ public:
             return;
         const CStateGrid::Verdict verdict = m_pGrid->CheckEndEdit(a_Index.row(), a_Index.column(), text);
         if (!verdict.m_bAccepted) {
-            QMetaObject::invokeMethod(m_pGrid, [verdict] { CStateGrid::ShowRefusal(verdict); }, Qt::QueuedConnection);
+            if (!verdict.m_Message.isEmpty())
+                QMetaObject::invokeMethod(m_pGrid, [verdict] { ShowRefusal(verdict); }, Qt::QueuedConnection);
             return;
         }
         a_pModel->setData(a_Index, text, Qt::EditRole);
@@ -89,19 +95,7 @@ QString CStateGrid::CellText(int a_State, int a_Column) const
     return item(a_State - 1, a_Column)->text();
 }
 
-QRect CStateGrid::CellRect(int a_State, int a_Column)
-{
-    QTableWidgetItem* cell = item(a_State - 1, a_Column);
-    scrollToItem(cell);
-    return visualItemRect(cell);
-}
-
 CStateGrid::Verdict CStateGrid::CheckEndEdit(int a_Row, int a_Column, QString& a_Text)
 {
     return m_Check ? m_Check(a_Row + 1, a_Column, a_Text) : Verdict{};
-}
-
-void CStateGrid::ShowRefusal(const Verdict& a_Verdict)
-{
-    ShowMessage(a_Verdict.m_Message, MsgButtons::Ok, MsgIcon::None, a_Verdict.m_Caption);
 }

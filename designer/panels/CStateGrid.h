@@ -20,7 +20,8 @@ class CStateGrid : public QTableWidget
 public:
     enum Column { ValueColumn = 0, TextColumn = 1 };
 
-    // The answer of the end-of-edit check; a refusal names its message.
+    // The answer of the end-of-edit check; a refusal names its message (none:
+    // refused silently).
     struct Verdict
     {
         bool m_bAccepted = true;
@@ -37,12 +38,8 @@ public:
 
     void ShowState(int a_State, const QString& a_Value, const QString& a_Text);
     QString CellText(int a_State, int a_Column) const;
-    // Where the cell is drawn in the viewport (scrolled into view first).
-    QRect CellRect(int a_State, int a_Column);
-
     // The delegate's end of an edit: the check's verdict on the text.
     Verdict CheckEndEdit(int a_Row, int a_Column, QString& a_Text);
-    static void ShowRefusal(const Verdict& a_Verdict);
 
 private:
     EndEditCheck m_Check;

@@ -6,7 +6,6 @@
 #include "ComboUtils.h"
 #include "DesignerStrings.h"
 #include "ElementText.h"
-#include "FontUtils.h"
 #include "MessageSink.h"
 #include "ProjectCombos.h"
 #include "ProjectLangFont.h"
@@ -101,12 +100,7 @@ void CTextPropDlgBase::ShowFontList(const QString& a_Face)
 {
     const CUpdating updating(*this);
     FillFontCombo(m_pFont, GetProjectLangId(m_Language));
-    int found = ComboFindStringExact(m_pFont, -1, a_Face);
-    if (found == kComboError) {
-        QStringList fullNames;
-        GetFontFullNames(a_Face, fullNames);
-        found = FindFirstComboString(m_pFont, fullNames);
-    }
+    int found = FindFontInCombo(m_pFont, a_Face);
     if (found == kComboError && !a_Face.isEmpty())
         found = ComboInsertString(m_pFont, 0, a_Face);
     ComboSetCurSel(m_pFont, found);

@@ -29,7 +29,9 @@ constexpr quint16 kEnglish = 0x0409;
 // the edit with Enter, which the view completes once events are processed.
 void EditCell(CStateGrid* a_pGrid, int a_State, int a_Column, const QString& a_Text)
 {
-    const QPoint cell = a_pGrid->CellRect(a_State, a_Column).center();
+    QTableWidgetItem* item = a_pGrid->item(a_State - 1, a_Column);
+    a_pGrid->scrollToItem(item);
+    const QPoint cell = a_pGrid->visualItemRect(item).center();
     QTest::mouseClick(a_pGrid->viewport(), Qt::LeftButton, {}, cell);
     QTest::mouseDClick(a_pGrid->viewport(), Qt::LeftButton, {}, cell);
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());

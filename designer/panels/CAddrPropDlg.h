@@ -52,6 +52,10 @@ public:
     // the address keeps its length.
     void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
 
+    // The owner changed the address's width (CAddr::Width): the address
+    // takes a register of that width.
+    void ChangeWidth(quint32 a_Width);
+
     void UpdateFromElement() override;
 
     // The controls, for the owner's enable rules.
@@ -90,7 +94,7 @@ private:
 
     // Each step shows the address; a_User: the user made the choice, so the
     // address takes what the choice implies.
-    void FillPorts();
+    void FillPorts(bool a_User);
     void OnPortChanged(bool a_User);
     void OnRegisterTypeChanged(bool a_User);
     void UpdateCodeAndLength(bool a_User);

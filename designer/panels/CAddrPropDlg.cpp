@@ -118,9 +118,12 @@ void CAddrPropDlg::UpdateFromElement()
     UpdateCodeAndLength(false);
 }
 
+// The lists then offer the registers of the new width; the address takes the
+// one that stands for its old register (its port, word address and bit kept
+// where the new register's ranges allow).
 void CAddrPropDlg::ChangeWidth(quint32 a_Width)
 {
-    if (!m_pAddr || m_pAddr->m_Width == a_Width)
+    if (!m_pAddr)
         return;
     m_pAddr->m_Width = a_Width;
     const CUpdating updating(*this);

@@ -51,9 +51,8 @@ public:
     // The owner's number of characters as bound: shown by UpdateFromElement,
     // the address keeps its length.
     void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
-    // The owner's element turned the address into a bit or a word address:
-    // the address takes the register that the width offers, as the user's
-    // choice of it would. Nothing happens when the width is already that.
+    // The owner changed the address's width (CAddr::Width): the address
+    // takes a register of that width.
     void ChangeWidth(quint32 a_Width);
 
     void UpdateFromElement() override;

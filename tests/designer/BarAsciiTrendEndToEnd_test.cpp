@@ -105,6 +105,14 @@ template <class Panel> void SetAddressScaleAndSize(Panel& a_Panel, quint32 a_Wor
     Enter(a_Panel.SizeDlg()->HeightEdit(), QString::number(a_Height));
 }
 
+void ShowDesigner(CDesignerHarness& a_Designer)
+{
+    ASSERT_NE(a_Designer.Doc().GetProject(), nullptr) << a_Designer.m_Sink.Texts().join(';').toStdString();
+    a_Designer.Frame().show();
+    QApplication::setActiveWindow(&a_Designer.Frame());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&a_Designer.Frame()));
+}
+
 std::string LcdArt(const CRtCanvas& a_Lcd, int a_Width, int a_Height)
 {
     std::string art;
@@ -127,12 +135,8 @@ std::string Golden(const char* a_Name)
 TEST(BarAsciiTrendEndToEnd, PanelSettingsReachTheLcdThroughOfflineSimulation)
 {
     QTemporaryDir dir;
-    const QString path = WriteProject(dir.path());
-    CDesignerHarness designer({QStringLiteral("KM510"), path});
-    ASSERT_NE(designer.Doc().GetProject(), nullptr) << designer.m_Sink.Texts().join(';').toStdString();
-    designer.Frame().show();
-    QApplication::setActiveWindow(&designer.Frame());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&designer.Frame()));
+    CDesignerHarness designer({QStringLiteral("KM510"), WriteProject(dir.path())});
+    ASSERT_NO_FATAL_FAILURE(ShowDesigner(designer));
 
     CBarPropDlg* bar = Select<CBarPropDlg>(designer, 7, 20);
     ASSERT_NE(bar, nullptr) << "a click on the bar shows its panel";
@@ -166,6 +170,30 @@ TEST(BarAsciiTrendEndToEnd, PanelSettingsReachTheLcdThroughOfflineSimulation)
     }
     runtime.Step();
     EXPECT_EQ(LcdArt(runtime.Lcd(), 96, 24), Golden("bar_ascii_trend.txt"));
+}
+
+// The trend's right handle dragged 30 dots to the left on the canvas: the
+// 60-dot trend becomes 30 dots wide and its 57 points become the 27 it holds.
+TEST(BarAsciiTrendEndToEnd, ATrendNarrowedOnTheCanvasCutsItsPoints)
+{
+    QTemporaryDir dir;
+    CDesignerHarness designer({QStringLiteral("KM510"), WriteProject(dir.path())});
+    ASSERT_NO_FATAL_FAILURE(ShowDesigner(designer));
+    CTrendPropDlg* trend = Select<CTrendPropDlg>(designer, 70, 20);
+    ASSERT_NE(trend, nullptr);
+    Enter(trend->PointsEdit(), QStringLiteral("57"));
+    CGraphElement* element = trend->GetElement();
+    ASSERT_EQ(static_cast<CTrendGE*>(element)->m_Points, 57u);
+
+    CDrawWnd* canvas = designer.View().Canvas();
+    QTest::mousePress(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 104, 2 * 22));  // the right handle
+    QTest::mouseMove(canvas, QPoint(2 * 90, 2 * 22));
+    QTest::mouseMove(canvas, QPoint(2 * 74, 2 * 22));
+    QTest::mouseRelease(canvas, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 74, 2 * 22));
+    EXPECT_EQ(element->GetRect(), (CRect{44, 2, 74, 42}));
+    EXPECT_EQ(static_cast<CTrendGE*>(element)->m_Points, 27u);
+    EXPECT_EQ(trend->PointsEdit()->text(), "27");
+    EXPECT_EQ(trend->SizeDlg()->WidthEdit()->text(), "30");
 }
 
 } // namespace

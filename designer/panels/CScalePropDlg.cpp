@@ -52,15 +52,14 @@ void CScalePropDlg::AddScaleRows(CPanelForm& a_Form)
 
 void CScalePropDlg::AddSubDialogs(CPanelForm& a_Form, int a_MinWidth, int a_MinHeight)
 {
+    a_Form.Row();
+    m_pPosition = static_cast<CPositionPropDlg*>(a_Form.Field(new CPositionPropDlg));
+    m_pSize = static_cast<CSizePropDlg*>(a_Form.Field(new CSizePropDlg));
+    m_pSize->SetMinimumSize(a_MinWidth, a_MinHeight);
     a_Form.Column();
     auto* addr = new CAddrPropDlg;
     addr->SetDataWidthMode(true);
     m_pAddr = static_cast<CAddrPropDlg*>(a_Form.Field(addr));
-    a_Form.Column();
-    m_pPosition = static_cast<CPositionPropDlg*>(a_Form.Field(new CPositionPropDlg));
-    a_Form.Row();
-    m_pSize = static_cast<CSizePropDlg*>(a_Form.Field(new CSizePropDlg));
-    m_pSize->SetMinimumSize(a_MinWidth, a_MinHeight);
 
     // The canvas draws no address: an address edit only marks the document.
     connect(m_pAddr, &CAddrPropDlg::addrEdited, this, [] { MarkModified(); });

@@ -19,8 +19,8 @@
 #include "CWX700View.h"
 #include "DesignerTestSupport.h"
 #include "IPropertyPanel.h"
-#include "RtHost.h"
 #include "RtRuntime.h"
+#include "TestHost.h"
 #include "UserInput.h"
 
 #include <gtest/gtest.h>
@@ -39,14 +39,6 @@ namespace {
 constexpr quint32 kBarWord = 10;
 constexpr quint32 kAsciiWord = 20;
 constexpr quint32 kTrendWord = 30;
-
-struct InlineHost : IRtHost {
-    void Beep() override {}
-    void RequestRepaint() override {}
-    void Sleep(uint32_t) override {}
-    std::time_t Now() override { return 1700000000; }
-    bool RunsPortThreads() const override { return false; }
-};
 
 // Frame 1 of a project of panel model 1 without ports: a bar and a trend as
 // the insert tools make them, and an ASCII string of four characters in the
@@ -80,13 +72,6 @@ QString WriteProject(const QString& a_Dir)
     return path;
 }
 
-// Types into a field and leaves it.
-void Enter(QWidget* a_pEdit, const QString& a_Text)
-{
-    TypeInto(a_pEdit, a_Text);
-    QTest::keyClick(a_pEdit, Qt::Key_Tab);
-}
-
 // A click on the element at the dot position (2 view pixels per dot); the
 // panel the property pane then shows.
 template <class Panel> Panel* Select(CDesignerHarness& a_Designer, int a_X, int a_Y)
@@ -99,10 +84,10 @@ template <class Panel> Panel* Select(CDesignerHarness& a_Designer, int a_X, int 
 // Address, full scale and size, as a user sets them in the panel.
 template <class Panel> void SetAddressScaleAndSize(Panel& a_Panel, quint32 a_Word, int a_Width, int a_Height)
 {
-    Enter(a_Panel.AddrDlg()->WordAddrEdit(), QString::number(a_Word));
-    Enter(a_Panel.FullScaleEdit(), QStringLiteral("100"));
-    Enter(a_Panel.SizeDlg()->WidthEdit(), QString::number(a_Width));
-    Enter(a_Panel.SizeDlg()->HeightEdit(), QString::number(a_Height));
+    TypeAndLeave(a_Panel.AddrDlg()->WordAddrEdit(), QString::number(a_Word));
+    TypeAndLeave(a_Panel.FullScaleEdit(), QStringLiteral("100"));
+    TypeAndLeave(a_Panel.SizeDlg()->WidthEdit(), QString::number(a_Width));
+    TypeAndLeave(a_Panel.SizeDlg()->HeightEdit(), QString::number(a_Height));
 }
 
 void ShowDesigner(CDesignerHarness& a_Designer)
@@ -144,7 +129,7 @@ TEST(BarAsciiTrendEndToEnd, PanelSettingsReachTheLcdThroughOfflineSimulation)
     CTrendPropDlg* trend = Select<CTrendPropDlg>(designer, 70, 20);
     ASSERT_NE(trend, nullptr) << "a click on the trend shows its panel";
     SetAddressScaleAndSize(*trend, kTrendWord, 40, 20);
-    Enter(trend->PeriodEdit(), QStringLiteral("1"));
+    TypeAndLeave(trend->PeriodEdit(), QStringLiteral("1"));
     EXPECT_EQ(trend->PointsEdit()->text(), "20");
     EXPECT_TRUE(designer.Doc().IsModified());
     EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
@@ -153,7 +138,7 @@ TEST(BarAsciiTrendEndToEnd, PanelSettingsReachTheLcdThroughOfflineSimulation)
     ASSERT_FALSE(image.isEmpty());
     EXPECT_FALSE(designer.Doc().IsModified()) << "saved before the compile";
 
-    InlineHost host;
+    TestHost host;  // the ports run inline
     CRtRuntime runtime(host);
     ASSERT_EQ(runtime.LoadImageFile(image.toStdString()), RtLoadResult::kLoaded);
     runtime.Start(192, 64);
@@ -181,7 +166,7 @@ TEST(BarAsciiTrendEndToEnd, ATrendNarrowedOnTheCanvasCutsItsPoints)
     ASSERT_NO_FATAL_FAILURE(ShowDesigner(designer));
     CTrendPropDlg* trend = Select<CTrendPropDlg>(designer, 70, 20);
     ASSERT_NE(trend, nullptr);
-    Enter(trend->PointsEdit(), QStringLiteral("57"));
+    TypeAndLeave(trend->PointsEdit(), QStringLiteral("57"));
     CGraphElement* element = trend->GetElement();
     ASSERT_EQ(static_cast<CTrendGE*>(element)->m_Points, 57u);
 

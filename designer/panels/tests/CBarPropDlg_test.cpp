@@ -32,13 +32,6 @@ protected:
         m_Bench.m_Windows.Reset();
     }
 
-    // Types into a field and leaves it.
-    static void Enter(QWidget* a_pEdit, const QString& a_Text)
-    {
-        TypeInto(a_pEdit, a_Text);
-        QTest::keyClick(a_pEdit, Qt::Key_Tab);
-    }
-
     QStringList WidthItems() const
     {
         QStringList items;
@@ -116,7 +109,7 @@ TEST_F(BarPropDlgTest, ScaleEntriesOutsideTheirRangeRestoreTheOldText)
         if (m_pPanel->WidthCombo()->isEnabled())
             ChooseEntry(m_pPanel->WidthCombo(), c.m_Width);
         CRegisterEdit* edit = c.m_Full ? m_pPanel->FullScaleEdit() : m_pPanel->ZeroScaleEdit();
-        Enter(edit, c.m_Typed);
+        TypeAndLeave(edit, c.m_Typed);
         EXPECT_EQ(edit->text(), c.m_Shown);
         EXPECT_EQ(m_Bar.m_ZeroScale, c.m_Zero);
         EXPECT_EQ(m_Bar.m_FullScale, c.m_FullScale);
@@ -220,12 +213,12 @@ TEST_F(BarPropDlgTest, EveryUserChangeMarksTheDocument)
     const Action actions[] = {
         {"type", [](CBarPropDlg* p) { ChooseEntry(p->TypeCombo(), "十进制无符号数"); }},
         {"width", [](CBarPropDlg* p) { ChooseEntry(p->WidthCombo(), "双字"); }},
-        {"zero scale", [](CBarPropDlg* p) { Enter(p->ZeroScaleEdit(), "7"); }},
-        {"full scale", [](CBarPropDlg* p) { Enter(p->FullScaleEdit(), "500"); }},
+        {"zero scale", [](CBarPropDlg* p) { TypeAndLeave(p->ZeroScaleEdit(), "7"); }},
+        {"full scale", [](CBarPropDlg* p) { TypeAndLeave(p->FullScaleEdit(), "500"); }},
         {"direction", [](CBarPropDlg* p) { ChooseEntry(p->DirectionCombo(), "向下"); }},
         {"address", [](CBarPropDlg* p) { TypeInto(p->AddrDlg()->WordAddrEdit(), "33"); }},
         {"position", [](CBarPropDlg* p) { TypeInto(p->PositionDlg()->XEdit(), "40"); }},
-        {"size", [](CBarPropDlg* p) { Enter(p->SizeDlg()->HeightEdit(), "30"); }},
+        {"size", [](CBarPropDlg* p) { TypeAndLeave(p->SizeDlg()->HeightEdit(), "30"); }},
     };
     for (const Action& a : actions) {
         SCOPED_TRACE(a.m_Name);

@@ -19,13 +19,6 @@
 
 namespace {
 
-// Types into a field and leaves it.
-void Enter(QWidget* a_pEdit, const QString& a_Text)
-{
-    TypeInto(a_pEdit, a_Text);
-    QTest::keyClick(a_pEdit, Qt::Key_Tab);
-}
-
 // Clicks the scroll bar's up (a_Up) or down arrow a_Times times.
 void ClickArrow(QScrollBar* a_pBar, bool a_Up, int a_Times = 1)
 {
@@ -87,7 +80,7 @@ TEST_F(TrendPropDlgTest, PointsRunFromTwoToTheWidthLessThree)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Typed);
-        Enter(m_pPanel->PointsEdit(), c.m_Typed);
+        TypeAndLeave(m_pPanel->PointsEdit(), c.m_Typed);
         EXPECT_EQ(m_pPanel->PointsEdit()->text(), c.m_Shown);
         EXPECT_EQ(m_Trend.m_Points, c.m_Points);
     }
@@ -113,13 +106,13 @@ TEST_F(TrendPropDlgTest, ANarrowerTrendCutsItsPoints)
 {
     m_Trend.m_Points = 37;
     Bind();
-    Enter(m_pPanel->SizeDlg()->WidthEdit(), "30");
+    TypeAndLeave(m_pPanel->SizeDlg()->WidthEdit(), "30");
     EXPECT_EQ(m_Trend.GetWidth(), 30);
     EXPECT_EQ(m_Trend.m_Points, 27u);
     EXPECT_EQ(m_pPanel->PointsEdit()->text(), "27");
-    Enter(m_pPanel->SizeDlg()->WidthEdit(), "60");
+    TypeAndLeave(m_pPanel->SizeDlg()->WidthEdit(), "60");
     EXPECT_EQ(m_Trend.m_Points, 27u) << "a wider trend keeps its points";
-    Enter(m_pPanel->SizeDlg()->WidthEdit(), "3");
+    TypeAndLeave(m_pPanel->SizeDlg()->WidthEdit(), "3");
     EXPECT_EQ(m_Trend.GetWidth(), 60) << "below the smallest trend: refused";
 }
 
@@ -143,7 +136,7 @@ TEST_F(TrendPropDlgTest, SamplePeriodIsAtLeastOneTenthOfASecond)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Typed);
-        Enter(m_pPanel->PeriodEdit(), c.m_Typed);
+        TypeAndLeave(m_pPanel->PeriodEdit(), c.m_Typed);
         EXPECT_EQ(m_pPanel->PeriodEdit()->text(), c.m_Shown);
         EXPECT_EQ(m_Trend.m_Period, c.m_Period);
     }
@@ -164,7 +157,7 @@ TEST_F(TrendPropDlgTest, ScaleRulesAreTheBarsAndDoubleTakesFourWords)
     Bind();
     ChooseEntry(m_pPanel->TypeCombo(), "十进制无符号数");
     EXPECT_EQ(m_Trend.m_ZeroScale, 0);
-    Enter(m_pPanel->FullScaleEdit(), "65536");
+    TypeAndLeave(m_pPanel->FullScaleEdit(), "65536");
     EXPECT_EQ(m_pPanel->FullScaleEdit()->text(), "999");
     ChooseEntry(m_pPanel->TypeCombo(), "双精度浮点");
     EXPECT_EQ(m_Trend.m_DataWidth, 2u);
@@ -200,15 +193,15 @@ TEST_F(TrendPropDlgTest, EveryUserChangeMarksTheDocument)
     const Action actions[] = {
         {"type", [](CTrendPropDlg* p) { ChooseEntry(p->TypeCombo(), "单精度浮点"); }},
         {"width", [](CTrendPropDlg* p) { ChooseEntry(p->WidthCombo(), "双字"); }},
-        {"zero scale", [](CTrendPropDlg* p) { Enter(p->ZeroScaleEdit(), "-7"); }},
-        {"full scale", [](CTrendPropDlg* p) { Enter(p->FullScaleEdit(), "100"); }},
-        {"points", [](CTrendPropDlg* p) { Enter(p->PointsEdit(), "30"); }},
+        {"zero scale", [](CTrendPropDlg* p) { TypeAndLeave(p->ZeroScaleEdit(), "-7"); }},
+        {"full scale", [](CTrendPropDlg* p) { TypeAndLeave(p->FullScaleEdit(), "100"); }},
+        {"points", [](CTrendPropDlg* p) { TypeAndLeave(p->PointsEdit(), "30"); }},
         {"points arrow", [](CTrendPropDlg* p) { ClickArrow(p->PointsScroll(), false); }},
-        {"period", [](CTrendPropDlg* p) { Enter(p->PeriodEdit(), "3"); }},
+        {"period", [](CTrendPropDlg* p) { TypeAndLeave(p->PeriodEdit(), "3"); }},
         {"period arrow", [](CTrendPropDlg* p) { ClickArrow(p->PeriodScroll(), true); }},
         {"address", [](CTrendPropDlg* p) { ChooseEntry(p->AddrDlg()->RegisterCombo(), "RW"); }},
         {"position", [](CTrendPropDlg* p) { TypeInto(p->PositionDlg()->YEdit(), "0"); }},
-        {"size", [](CTrendPropDlg* p) { Enter(p->SizeDlg()->WidthEdit(), "50"); }},
+        {"size", [](CTrendPropDlg* p) { TypeAndLeave(p->SizeDlg()->WidthEdit(), "50"); }},
     };
     for (const Action& a : actions) {
         SCOPED_TRACE(a.m_Name);

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,8 +46,14 @@ CDataTransListDlg::CDataTransListDlg(CWX700Doc& a_Doc, QWidget* a_pParent) : QDi
     for (const Column& column : kColumns)
         captions.append(QString::fromUtf16(column.caption));
     m_pTable->setHorizontalHeaderLabels(captions);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
+    // Wide enough for every column and the vertical scroll bar: the list
+    // never opens scrolled sideways.
+    int tableWidth = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
+    for (int i = 0; i < int(std::size(kColumns)); ++i) {
         m_pTable->setColumnWidth(i, kColumns[i].width);
+        tableWidth += kColumns[i].width;
+    }
+    m_pTable->setMinimumWidth(tableWidth);
     layout->addWidget(m_pTable);
     auto* buttons = new QVBoxLayout;
     const auto addButton = [&](const QString& a_Caption, void (CDataTransListDlg::*a_Handler)()) {

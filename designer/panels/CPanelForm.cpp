@@ -78,9 +78,6 @@ QWidget* CPanelForm::Field(QWidget* a_pField, int a_Stretch)
 QComboBox* CPanelForm::Combo(const QStringList& a_Items)
 {
     auto* combo = new QComboBox;
-    // Lists whose entries change (a width entry offered only for one type)
-    // stay wide enough for them.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->addItems(a_Items);
     Field(combo);
     return combo;

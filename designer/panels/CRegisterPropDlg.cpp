@@ -56,6 +56,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     m_pDecimals = DigitCombo(form);
     form.Row(QStringLiteral("数据宽度："));
     m_pWidth = form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
+    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
     form.Row(QStringLiteral("显示大小："));
     m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
                           QStringLiteral("32")});

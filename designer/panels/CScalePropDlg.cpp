@@ -39,6 +39,7 @@ void CScalePropDlg::AddScaleRows(CPanelForm& a_Form)
                             QStringLiteral("双精度浮点")});
     a_Form.Row(QStringLiteral("数据宽度:"));
     m_pWidth = a_Form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
+    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
     a_Form.Row(QStringLiteral("零额度值:"));
     m_pZero = ScaleEdit(a_Form);
     a_Form.Row(QStringLiteral("满额度值:"));
@@ -53,8 +54,9 @@ void CScalePropDlg::AddScaleRows(CPanelForm& a_Form)
 void CScalePropDlg::AddSubDialogs(CPanelForm& a_Form, int a_MinWidth, int a_MinHeight)
 {
     a_Form.Row();
-    m_pPosition = static_cast<CPositionPropDlg*>(a_Form.Field(new CPositionPropDlg));
-    m_pSize = static_cast<CSizePropDlg*>(a_Form.Field(new CSizePropDlg));
+    m_pPosition = static_cast<CPositionPropDlg*>(a_Form.Field(new CPositionPropDlg, 1));
+    a_Form.Row();
+    m_pSize = static_cast<CSizePropDlg*>(a_Form.Field(new CSizePropDlg, 1));
     m_pSize->SetMinimumSize(a_MinWidth, a_MinHeight);
     a_Form.Column();
     auto* addr = new CAddrPropDlg;

@@ -61,8 +61,8 @@ protected:
 
     // The rows of the data type, the data width and the two scale values.
     void AddScaleRows(CPanelForm& a_Form);
-    // A row with the position and the size (whose smallest size is the
-    // element's), then a column with the address.
+    // The position and the size (whose smallest size is the element's)
+    // below the rows, then a column with the address.
     void AddSubDialogs(CPanelForm& a_Form, int a_MinWidth, int a_MinHeight);
     // Binds the element and its fields (none: unbinds), then fills the panel.
     void Bind(CGraphElement* a_pElement, const ScaleFields& a_Fields);

@@ -48,6 +48,13 @@ public:
     void ShowOwnerWidth(quint32 a_WidthCode) { m_OwnerValue = a_WidthCode; }
     // The owner's number of characters changed.
     void SetOwnerCharCount(quint32 a_Characters);
+    // The owner's number of characters as bound: shown by UpdateFromElement,
+    // the address keeps its length.
+    void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
+
+    // The owner changed the address's width (CAddr::Width): the address
+    // takes a register of that width.
+    void ChangeWidth(quint32 a_Width);
 
     void UpdateFromElement() override;
 
@@ -87,7 +94,7 @@ private:
 
     // Each step shows the address; a_User: the user made the choice, so the
     // address takes what the choice implies.
-    void FillPorts();
+    void FillPorts(bool a_User);
     void OnPortChanged(bool a_User);
     void OnRegisterTypeChanged(bool a_User);
     void UpdateCodeAndLength(bool a_User);

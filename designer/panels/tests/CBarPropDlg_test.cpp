@@ -232,6 +232,13 @@ TEST_F(BarPropDlgTest, EveryUserChangeMarksTheDocument)
         EXPECT_NE(ElementRecordBytes(bar), before);
         m_pPanel->SetElement(nullptr);
     }
+    // An unbound panel writes nowhere.
+    Bind();
+    m_pPanel->ClearPanel();
+    const QByteArray before = ElementRecordBytes(m_Bar);
+    for (const Action& a : actions)
+        a.m_Do(m_pPanel);
+    EXPECT_EQ(ElementRecordBytes(m_Bar), before);
 }
 
 } // namespace

@@ -215,6 +215,13 @@ TEST_F(TrendPropDlgTest, EveryUserChangeMarksTheDocument)
         EXPECT_NE(ElementRecordBytes(trend), before);
         m_pPanel->SetElement(nullptr);
     }
+    // An unbound panel writes nowhere.
+    Bind();
+    m_pPanel->ClearPanel();
+    const QByteArray before = ElementRecordBytes(m_Trend);
+    for (const Action& a : actions)
+        a.m_Do(m_pPanel);
+    EXPECT_EQ(ElementRecordBytes(m_Trend), before);
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "CGraphElement.h"
 #include "CLedPropDlg.h"
 #include "CPicturePropDlg.h"
-#include "CPlaceholderPanel.h"
 #include "CRegisterPropDlg.h"
 #include "CStaticTextPropDlg.h"
 #include "CTrendPropDlg.h"
@@ -32,7 +31,6 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
     case ElementAscii: return std::make_unique<CAsciiPropDlg>(a_pParent);
     case ElementEventList: return std::make_unique<CEventListPropDlg>(a_pParent);
-    case ElementCache: return nullptr;
-    default: return a_Type < ElementTypeCount ? std::make_unique<CPlaceholderPanel>(a_pParent) : nullptr;
+    default: return nullptr;
     }
 }

@@ -1,7 +1,0 @@
-#include "CPlaceholderPanel.h"
-
-void CPlaceholderPanel::ClearPanel()
-{
-    m_pElement = nullptr;
-    m_pFrame = nullptr;
-}

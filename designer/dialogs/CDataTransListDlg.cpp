@@ -1,7 +1,7 @@
 #include "CDataTransListDlg.h"
 
-#include "AddrText.h"
 #include "CDataTransItemDlg.h"
+#include "CEventAlarmListDlg.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "DesignerStrings.h"
@@ -83,8 +83,9 @@ void CDataTransListDlg::BuildRows()
     m_pTable->setRowCount(int(m_Working.m_Items.size()));
     for (int row = 0; row < m_Working.m_Items.size(); ++row) {
         const CDataTransItem& item = m_Working.m_Items[row];
-        const QString cells[] = {QString::number(row), TriggerText(item), AddrText(item.m_SourceAddr),
-                                 AddrText(item.m_DestAddr), QString::number(item.m_Count),
+        const QString cells[] = {QString::number(row), TriggerText(item),
+                                 CEventAlarmListDlg::AddrText(item.m_SourceAddr),
+                                 CEventAlarmListDlg::AddrText(item.m_DestAddr), QString::number(item.m_Count),
                                  QString::number(item.m_Executions), QString::number(item.m_ValidFrame)};
         for (int column = 0; column < int(std::size(cells)); ++column)
             m_pTable->setItem(row, column, new QTableWidgetItem(cells[column]));

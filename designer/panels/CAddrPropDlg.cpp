@@ -116,6 +116,20 @@ void CAddrPropDlg::UpdateFromElement()
     UpdateCodeAndLength(false);
 }
 
+void CAddrPropDlg::ChangeWidth(quint32 a_Width)
+{
+    if (!m_pAddr)
+        return;
+    if ((m_pAddr->m_Width == CAddr::Bit) == (a_Width == CAddr::Bit)) {
+        UpdateFromElement();
+        return;
+    }
+    m_pAddr->m_Width = a_Width;
+    const CUpdating updating(*this);
+    FillPorts();
+    OnPortChanged(true);
+}
+
 // The used serial ports whose protocol has registers, then "LOCAL". An
 // address on a port that is not among them (the CAN port, a port no longer
 // used) keeps it: the port is listed after them, for this address only.

@@ -50,6 +50,11 @@ public:
     void SetOwnerCharCount(quint32 a_Characters);
 
     void UpdateFromElement() override;
+    // The owner changed the address between bit and word (a double word
+    // counts as word): the register list follows the width, and the address
+    // takes the register it now shows, as when the user chooses one. An
+    // address already of that kind is only shown.
+    void ChangeWidth(quint32 a_Width);
 
     // The controls, for the owner's enable rules.
     QComboBox* PortCombo() const { return m_pPort; }

@@ -279,7 +279,11 @@ bool CMainFrame::OnCommand(UINT a_Id)
     case ID_FILE_MRU_FILE1: OnRecentFile(0); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_VIEW_ELEMENT_LABELS: OnToggleElementLabels(); return true;
-    case ID_SET_SWAP_PORTS: m_Doc.GetProject()->SwapPorts(0, 1); return true;
+    case ID_SET_SWAP_PORTS:
+        m_Doc.GetProject()->SwapPorts(0, 1);
+        if (CEventAlarmListDlg* list = ShownAlarmList())
+            list->SwapPorts(0, 1);
+        return true;
     case ID_TOOLS_SIMULATE: OnSimulate(); return true;
     case ID_TOOLS_DOWNLOAD: OnDownload(); return true;
     case ID_COMPILE_AND_VIEW: OnCompileAndView(); return true;

@@ -100,6 +100,7 @@ void CEventAlarmListDlg::CreateControls()
     m_pTable->setHorizontalHeaderLabels(captions);
     for (int i = 0; i < int(std::size(kColumns)); ++i)
         m_pTable->setColumnWidth(i, kColumns[i].width);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setMinimumSize(600, 260);
     body->addWidget(m_pTable);
     auto* buttons = new QVBoxLayout;
@@ -127,7 +128,7 @@ QLayout* CEventAlarmListDlg::CreateSettingsRow()
     m_pFontSize->addItems({QStringLiteral("8(仅限英文)"), QStringLiteral("12"), QStringLiteral("16"),
                            QStringLiteral("24"), QStringLiteral("32")});
     m_pLanguage = new QComboBox;
-    m_pLanguage->setMinimumWidth(120);
+    m_pLanguage->setMinimumWidth(170);
     auto* languages = new QPushButton(QStringLiteral(".."));
     languages->setAutoDefault(false);
     languages->setFixedWidth(28);
@@ -409,4 +410,10 @@ void CEventAlarmListDlg::Discard()
     m_bModified = false;
     hide();
     Unload();
+}
+
+void CEventAlarmListDlg::SwapPorts(int a_PortA, int a_PortB)
+{
+    m_Working.SwapPorts(a_PortA, a_PortB);
+    BuildRows();
 }

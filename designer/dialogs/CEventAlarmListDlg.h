@@ -48,6 +48,9 @@ public:
     // The project closes or is replaced: the window hides and its working
     // copy goes, without a question.
     void Discard();
+    // The project's ports were swapped while the list is shown: the copy's
+    // addresses follow, so that OK writes them as the project now has them.
+    void SwapPorts(int a_PortA, int a_PortB);
 
     QTableWidget* Table() const { return m_pTable; }
     const CEventDefine& Working() const { return m_Working; }

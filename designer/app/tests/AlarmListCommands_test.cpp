@@ -109,4 +109,27 @@ TEST(AlarmListCommands, PopUpCommandsReachTheShownList)
     EXPECT_EQ(designer.m_Sink.Texts().last(), QStringLiteral("请先选择一行"));
 }
 
+// Ports swapped while the list is shown: OK writes the addresses as the
+// project now has them, not as they were when the list was shown.
+TEST(AlarmListCommands, SwappedPortsReachTheShownList)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Swap.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    CEventDefineItem stored;
+    stored.m_Addr.Init(CAddr::Bit, 1);
+    stored.m_Addr.m_Port = 0;
+    stored.m_Message = QStringLiteral("On COM0");
+    designer.Doc().GetProject()->m_EventDefine.m_Items = {stored};
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM0"));
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_SWAP_PORTS));
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM1"));
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("确  定")), Qt::LeftButton);
+    EXPECT_EQ(designer.Doc().GetProject()->m_EventDefine.m_Items[0].m_Addr.m_Port, 1);
+}
+
 } // namespace

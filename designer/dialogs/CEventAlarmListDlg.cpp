@@ -30,12 +30,6 @@
 
 namespace {
 
-struct Column {
-    const char16_t* caption;
-    int width;
-};
-constexpr Column kColumns[] = {{u"序号", 50}, {u"端口", 50}, {u"寄存器类型", 80}, {u"信息内容", 400}};
-
 // Font size index 0 is the 8-dot font, which has only English characters.
 constexpr int kEnglishOnlySize = 0;
 constexpr int kFontSizeCount = 5;
@@ -54,7 +48,9 @@ bool HasNonEnglishMessage(const CEventDefine& a_Events)
 
 } // namespace
 
-CEventAlarmListDlg::CEventAlarmListDlg(CWX700Doc& a_Doc, QWidget* a_pParent) : QDialog(a_pParent), m_Doc(a_Doc)
+CEventAlarmListDlg::CEventAlarmListDlg(CWX700Doc& a_Doc, QWidget* a_pParent)
+    : CItemListDlg({{u"序号", 50}, {u"端口", 50}, {u"寄存器类型", 80}, {u"信息内容", 400}}, a_pParent)
+    , m_Doc(a_Doc)
 {
     setWindowTitle(QStringLiteral("事件与报警列表"));
     CreateControls();
@@ -87,38 +83,11 @@ void CEventAlarmListDlg::CreateControls()
 {
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(CreateSettingsRow());
-    auto* body = new QHBoxLayout;
-    m_pTable = new QTableWidget(0, int(std::size(kColumns)));
-    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_pTable->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_pTable->verticalHeader()->hide();
-    QStringList captions;
-    for (const Column& column : kColumns)
-        captions.append(QString::fromUtf16(column.caption));
-    m_pTable->setHorizontalHeaderLabels(captions);
-    for (int i = 0; i < int(std::size(kColumns)); ++i)
-        m_pTable->setColumnWidth(i, kColumns[i].width);
-    m_pTable->horizontalHeader()->setStretchLastSection(true);
-    m_pTable->setMinimumSize(600, 260);
-    body->addWidget(m_pTable);
-    auto* buttons = new QVBoxLayout;
-    const auto addButton = [&](const QString& a_Caption, void (CEventAlarmListDlg::*a_Handler)()) {
-        auto* button = new QPushButton(a_Caption);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, a_Handler);
-        buttons->addWidget(button);
-    };
-    addButton(QStringLiteral("增  加"), &CEventAlarmListDlg::OnAdd);
-    addButton(QStringLiteral("删  除"), &CEventAlarmListDlg::OnDelete);
-    addButton(QStringLiteral("修  改"), &CEventAlarmListDlg::OnModify);
-    addButton(QStringLiteral("确  定"), &CEventAlarmListDlg::accept);
-    buttons->addStretch();
-    body->addLayout(buttons);
-    layout->addLayout(body);
-    connect(m_pTable, &QTableWidget::cellDoubleClicked, this, [this] { OnModify(); });
-    connect(m_pTable, &QTableWidget::customContextMenuRequested, this, &CEventAlarmListDlg::ShowRowMenu);
+    layout->addLayout(ListLayout());
+    Table()->setContextMenuPolicy(Qt::CustomContextMenu);
+    Table()->horizontalHeader()->setStretchLastSection(true);
+    Table()->setMinimumSize(600, 260);
+    connect(Table(), &QTableWidget::customContextMenuRequested, this, &CEventAlarmListDlg::ShowRowMenu);
 }
 
 QLayout* CEventAlarmListDlg::CreateSettingsRow()
@@ -200,7 +169,7 @@ void CEventAlarmListDlg::Unload()
 {
     m_Working.m_Items.clear();
     m_bModified = false;
-    m_pTable->setRowCount(0);
+    Table()->setRowCount(0);
 }
 
 void CEventAlarmListDlg::FillAlarmFrames()
@@ -223,20 +192,12 @@ void CEventAlarmListDlg::ApplyFontSize(int a_Index)
 
 void CEventAlarmListDlg::BuildRows()
 {
-    m_pTable->setRowCount(int(m_Working.m_Items.size()));
+    QList<QStringList> rows;
     for (int row = 0; row < m_Working.m_Items.size(); ++row) {
         const CEventDefineItem& item = m_Working.m_Items[row];
-        const QString cells[] = {QString::number(row), PortText(item.m_Addr), AddrText(item.m_Addr),
-                                 item.m_Message};
-        for (int column = 0; column < int(std::size(cells)); ++column)
-            m_pTable->setItem(row, column, new QTableWidgetItem(cells[column]));
+        rows.append({QString::number(row), PortText(item.m_Addr), AddrText(item.m_Addr), item.m_Message});
     }
-}
-
-int CEventAlarmListDlg::SelectedRow() const
-{
-    const QList<QTableWidgetItem*> selected = m_pTable->selectedItems();
-    return selected.isEmpty() ? -1 : selected.first()->row();
+    ShowRows(rows);
 }
 
 bool CEventAlarmListDlg::RunEntryDialog(CEventDefineItem& a_Item, bool a_New)
@@ -255,7 +216,7 @@ void CEventAlarmListDlg::ShowRowMenu(const QPoint& a_Pos)
     QMenu menu(this);
     connect(menu.addAction(QStringLiteral("修改")), &QAction::triggered, this, &CEventAlarmListDlg::OnModify);
     connect(menu.addAction(QStringLiteral("删除")), &QAction::triggered, this, &CEventAlarmListDlg::OnDelete);
-    menu.exec(m_pTable->viewport()->mapToGlobal(a_Pos));
+    menu.exec(Table()->viewport()->mapToGlobal(a_Pos));
 }
 
 // The panel loads no list of 256 alarms or more, so the 256th is refused
@@ -267,50 +228,19 @@ void CEventAlarmListDlg::OnAdd()
         return;
     }
     CEventDefineItem item;
-    if (!m_Editor(item, true, m_bEnglishOnly))
-        return;
-    if (!m_Working.AddItem(item)) {
-        ShowMessage(DesignerString(IDS_ENTRY_EXISTS));
-        return;
-    }
-    m_bModified = true;
-    BuildRows();
+    if (m_Editor(item, true, m_bEnglishOnly) && AddToList(m_Working, item))
+        BuildRows();
 }
 
 void CEventAlarmListDlg::OnDelete()
 {
-    const int row = SelectedRow();
-    if (row < 0) {
-        ShowMessage(DesignerString(IDS_SELECT_ROW_FIRST));
-        return;
-    }
-    if (ShowMessage(DesignerString(IDS_CONFIRM_DELETE), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
-                    DesignerString(IDS_CONFIRM_CAPTION))
-        != MsgAnswer::Yes)
-        return;
-    m_Working.m_Items.removeAt(row);
-    m_bModified = true;
-    BuildRows();
+    if (RemoveSelected(m_Working))
+        BuildRows();
 }
 
-// A change that makes the item equal to another one is refused like a
-// duplicate addition: the list never holds two equal items.
 void CEventAlarmListDlg::OnModify()
 {
-    const int row = SelectedRow();
-    if (row < 0) {
-        ShowMessage(DesignerString(IDS_SELECT_ROW_FIRST));
-        return;
-    }
-    CEventDefineItem item = m_Working.m_Items[row];
-    if (m_Editor(item, false, m_bEnglishOnly)) {
-        if (m_Working.FindEqual(item, row) >= 0) {
-            ShowMessage(DesignerString(IDS_ENTRY_EXISTS));
-        } else {
-            m_Working.m_Items[row] = item;
-            m_bModified = true;
-        }
-    }
+    ModifySelected(m_Working, [this](CEventDefineItem& a_Item) { return m_Editor(a_Item, false, m_bEnglishOnly); });
     BuildRows();
 }
 
@@ -392,17 +322,6 @@ void CEventAlarmListDlg::accept()
             if (element->GetType() == ElementEventList)
                 NotifyElementChanged(element);
     }
-}
-
-void CEventAlarmListDlg::reject()
-{
-    if (m_bModified
-        && ShowMessage(DesignerString(IDS_DISCARD_CHANGES), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
-                       DesignerString(IDS_CONFIRM_CAPTION))
-            != MsgAnswer::Yes)
-        return;
-    m_bModified = false;
-    QDialog::reject();
 }
 
 void CEventAlarmListDlg::Discard()

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "CEventDefine.h"
-
-#include <QDialog>
+#include "CItemListDlg.h"
 
 #include <functional>
 
@@ -10,7 +9,6 @@ class CAddr;
 class CWX700Doc;
 class QCheckBox;
 class QComboBox;
-class QTableWidget;
 
 // Lists the project's events and alarms with the settings they share (font
 // size, language, font, alarm frame, pop-up) and adds, changes and removes
@@ -18,7 +16,7 @@ class QTableWidget;
 // lives on while hidden: it takes the project's events each time it goes from
 // hidden to shown, and lets its copy go when it hides, so showing it again
 // while it is open keeps what the user has not confirmed yet.
-class CEventAlarmListDlg : public QDialog
+class CEventAlarmListDlg : public CItemListDlg
 {
     Q_OBJECT
 
@@ -40,11 +38,10 @@ public:
     // "LOCAL" for the panel's own registers, else "COM" and the port index.
     static QString PortText(const CAddr& a_Addr);
 
-    void OnAdd();
-    void OnDelete();
-    void OnModify();
+    void OnAdd() override;
+    void OnDelete() override;
+    void OnModify() override;
     void accept() override;
-    void reject() override;
     // The project closes or is replaced: the window hides and its working
     // copy goes, without a question.
     void Discard();
@@ -52,7 +49,6 @@ public:
     // addresses follow, so that OK writes them as the project now has them.
     void SwapPorts(int a_PortA, int a_PortB);
 
-    QTableWidget* Table() const { return m_pTable; }
     const CEventDefine& Working() const { return m_Working; }
     bool IsEnglishOnly() const { return m_bEnglishOnly; }
     QComboBox* FontSizeCombo() const { return m_pFontSize; }
@@ -73,7 +69,6 @@ private:
     void FillAlarmFrames();
     void ApplyFontSize(int a_Index);
     void BuildRows();
-    int SelectedRow() const;
     bool RunEntryDialog(CEventDefineItem& a_Item, bool a_New);
     void ShowRowMenu(const QPoint& a_Pos);
 
@@ -86,7 +81,6 @@ private:
 
     CWX700Doc& m_Doc;
     CEventDefine m_Working;
-    bool m_bModified = false;
     bool m_bEnglishOnly = false;
     int m_PreviousFontSize = 1;
     ItemEditor m_Editor;
@@ -96,5 +90,4 @@ private:
     QComboBox* m_pFont = nullptr;
     QComboBox* m_pAlarmFrame = nullptr;
     QCheckBox* m_pAutoPopup = nullptr;
-    QTableWidget* m_pTable = nullptr;
 };

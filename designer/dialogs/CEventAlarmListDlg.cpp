@@ -86,7 +86,7 @@ void CEventAlarmListDlg::CreateControls()
     layout->addLayout(ListLayout());
     Table()->setContextMenuPolicy(Qt::CustomContextMenu);
     Table()->horizontalHeader()->setStretchLastSection(true);
-    Table()->setMinimumSize(600, 260);
+    Table()->setMinimumHeight(260);
     connect(Table(), &QTableWidget::customContextMenuRequested, this, &CEventAlarmListDlg::ShowRowMenu);
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,9 +20,15 @@ CItemListDlg::CItemListDlg(std::initializer_list<Column> a_Columns, QWidget* a_p
     for (const Column& column : a_Columns)
         captions.append(QString::fromUtf16(column.m_Caption));
     m_pTable->setHorizontalHeaderLabels(captions);
+    // Wide enough for every column and the vertical scroll bar: the list
+    // never opens scrolled sideways.
+    int tableWidth = 2 * m_pTable->frameWidth() + m_pTable->verticalScrollBar()->sizeHint().width();
     int index = 0;
-    for (const Column& column : a_Columns)
+    for (const Column& column : a_Columns) {
         m_pTable->setColumnWidth(index++, column.m_Width);
+        tableWidth += column.m_Width;
+    }
+    m_pTable->setMinimumWidth(tableWidth);
 
     auto* layout = new QHBoxLayout;
     layout->addWidget(m_pTable);

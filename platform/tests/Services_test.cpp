@@ -11,6 +11,10 @@
 
 #include <cstdlib>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(MessageSink, RecordsAndAnswersInOrder)
@@ -120,6 +124,39 @@ TEST(ProjectLock, ReleasedWhenTheHolderGoes)
         ASSERT_TRUE(holder.Acquire(project));
     }
     CProjectLock next(locks);
+    EXPECT_TRUE(next.Acquire(project));
+}
+
+// A designer that was killed leaves its lock file behind; the next designer
+// takes it over once the process is gone.
+TEST(ProjectLock, TakenOverFromAKilledHolder)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("a.HPX"));
+    const QString locks = dir.filePath(QStringLiteral("locks"));
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        CProjectLock lock(locks);
+        const char held = lock.Acquire(project) ? 1 : 0;
+        if (write(ready[1], &held, 1) != 1)
+            _exit(1);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(held, 1);
+
+    CProjectLock next(locks);
+    EXPECT_FALSE(next.Acquire(project));
+    kill(holder, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(holder, &status, 0), holder);
     EXPECT_TRUE(next.Acquire(project));
 }
 

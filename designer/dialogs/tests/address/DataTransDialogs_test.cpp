@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,7 @@ TEST_F(DataTransDialogsTest, ListAddsModifiesRemovesAndRefusesDuplicates)
     period = 20;
     dlg.OnAdd();
     ASSERT_EQ(dlg.Table()->rowCount(), 2);
+    EXPECT_EQ(dlg.Table()->horizontalScrollBar()->maximum(), 0) << "the list opens with every column in view";
     EXPECT_EQ(dlg.Table()->item(1, 1)->text(), QStringLiteral("定时触发"));
     EXPECT_TRUE(Messages().isEmpty());
 

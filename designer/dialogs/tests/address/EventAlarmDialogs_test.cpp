@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -260,6 +261,7 @@ TEST_F(EventAlarmDialogsTest, ModifyIntoADuplicateIsRefusedAndOkKeepsTheList)
     CEventAlarmListDlg dlg(m_Bench.Doc());
     m_Bench.Host(&dlg);
     ASSERT_EQ(dlg.Table()->rowCount(), 3);
+    EXPECT_EQ(dlg.Table()->horizontalScrollBar()->maximum(), 0) << "the list opens with every column in view";
     EXPECT_EQ(dlg.Table()->item(0, 0)->text(), QStringLiteral("0"));
     EXPECT_EQ(dlg.Table()->item(0, 1)->text(), QStringLiteral("LOCAL"));
     EXPECT_EQ(dlg.Table()->item(0, 2)->text(), QStringLiteral("LW.B0.0"));

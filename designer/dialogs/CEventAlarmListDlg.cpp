@@ -248,7 +248,7 @@ void CEventAlarmListDlg::OnModify()
 void CEventAlarmListDlg::OnFontSizeChosen(int a_Index)
 {
     if (a_Index == kEnglishOnlySize && HasNonEnglishMessage(m_Working)) {
-        if (ShowMessage(DesignerString(IDS_NON_ENGLISH_LOST), MsgButtons::YesNo, MsgIcon::Question)
+        if (ShowMessage(DesignerString(IDS_NON_ENGLISH_LOST), MsgButtons::YesNoDefaultNo, MsgIcon::Question)
             != MsgAnswer::Yes) {
             m_pFontSize->setCurrentIndex(m_PreviousFontSize);
             return;

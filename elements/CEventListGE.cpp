@@ -7,6 +7,7 @@
 #include "CWX700Project.h"
 #include "ColorRef.h"
 #include "ElementRecordHead.h"
+#include "SideHandles.h"
 #include "StringTable.h"
 
 #include <QPainter>
@@ -161,6 +162,17 @@ QImage CEventListGE::RenderRows(const CEventDefine& a_Events, const QDateTime& a
     return dots;
 }
 
+int CEventListGE::HitTestHandle(const QPoint& a_Point)
+{
+    m_ActiveHandle = HitTestSideHandle(*this, a_Point);
+    return m_ActiveHandle;
+}
+
+void CEventListGE::ResizeByHandle(int a_Handle, const QPoint& a_Offset)
+{
+    ResizeBySideHandle(*this, a_Handle, a_Offset, kMinWidth, kMinHeight);
+}
+
 void CEventListGE::Draw(QPainter& a_Painter)
 {
     if (m_Width > 0 && m_Height > 0) {
@@ -168,6 +180,8 @@ void CEventListGE::Draw(QPainter& a_Painter)
         const CEventDefine& events = g_CurrentProject ? g_CurrentProject->m_EventDefine : defaults;
         DrawBitmap(a_Painter, RenderRows(events, QDateTime::currentDateTime()));
     }
+    if (m_Selected)
+        DrawSideHandles(a_Painter, *this);
     CGraphElement::Draw(a_Painter);
 }
 

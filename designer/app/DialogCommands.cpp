@@ -1,9 +1,12 @@
 #include "DialogCommands.h"
 
+#include "AppWindows.h"
 #include "CComPortSelDlg.h"
+#include "CLangSetDlg.h"
 #include "CMainFrame.h"
 #include "CMissionDlg.h"
 #include "CNewProjectWizard.h"
+#include "CWX700Project.h"
 #include "CommandIds.h"
 
 void BindDialogCommands(CMainFrame& a_Frame)
@@ -14,6 +17,12 @@ void BindDialogCommands(CMainFrame& a_Frame)
     a_Frame.SetDialogCommand(ID_SELECT_COM_PORT, [frame] {
         CComPortSelDlg dialog(frame);
         dialog.exec();
+    });
+    a_Frame.SetDialogCommand(ID_SET_LANGUAGE, [frame] {
+        CWX700Project* project = GetActiveProject();
+        CLangSetDlg dialog(project->m_LangDefine, project->m_SysParam, frame);
+        if (dialog.exec() == QDialog::Accepted)
+            SetActiveDocModified(true);
     });
     a_Frame.SetDialogCommand(ID_MISSION, [frame] {
         TransferTool tool{

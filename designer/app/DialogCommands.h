@@ -3,6 +3,6 @@
 class CMainFrame;
 
 // Binds the dialogs that the main window's commands open: the new-project
-// wizard, the communication settings, the serial port choice and the upload
-// and download task dialog.
+// wizard, the communication settings, the serial port choice, the display
+// languages and the upload and download task dialog.
 void BindDialogCommands(CMainFrame& a_Frame);

@@ -1,5 +1,7 @@
 #include "PropertyPanels.h"
 
+#include "CAsciiPropDlg.h"
+#include "CEventListPropDlg.h"
 #include "CFramePropDlg.h"
 #include "CGraphElement.h"
 #include "CLedPropDlg.h"
@@ -18,6 +20,8 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
     case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
+    case ElementAscii: return std::make_unique<CAsciiPropDlg>(a_pParent);
+    case ElementEventList: return std::make_unique<CEventListPropDlg>(a_pParent);
     case ElementCache: return nullptr;
     default: return a_Type < ElementTypeCount ? std::make_unique<CPlaceholderPanel>(a_pParent) : nullptr;
     }

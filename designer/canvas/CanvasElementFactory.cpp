@@ -3,6 +3,7 @@
 #include "CAsciiGE.h"
 #include "CBarGE.h"
 #include "CDynamicText.h"
+#include "CEventListGE.h"
 #include "CFunckeyGE.h"
 #include "CGraphElement.h"
 #include "CLedGE.h"
@@ -17,7 +18,9 @@ bool CanCreateElement(quint32 a_Type)
 {
     switch (a_Type) {
     case ElementLamp: case ElementFunctionKey: case ElementStaticText: case ElementDynamicText:
-    case ElementRegister: case ElementPicture: case ElementBar: case ElementTrend: case ElementAscii: return true;
+    case ElementRegister: case ElementPicture: case ElementBar: case ElementTrend: case ElementAscii:
+    case ElementEventList:
+        return true;
     default: return false;
     }
 }
@@ -69,6 +72,9 @@ CGraphElement* CreateElementOfType(quint32 a_Type, const CRect& a_Rect, quint32 
         break;
     case ElementTrend:
         element = new CTrendGE;
+        break;
+    case ElementEventList:
+        element = new CEventListGE;
         break;
     case ElementAscii: {
         // Placed at the outline's corner, as wide as its three letters.

@@ -70,6 +70,8 @@ CAddrPropDlg::CAddrPropDlg(QWidget* a_pParent)
     m_pCode = form.Combo({QStringLiteral("BIN"), QStringLiteral("BCD")});
     form.Row(QStringLiteral("字数:"));
     m_pLength = form.Combo({QStringLiteral("1"), QStringLiteral("2")});
+    // A string's length runs to three digits.
+    m_pLength->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     form.Finish();
 
     connect(m_pPort, &QComboBox::activated, this, [this] {

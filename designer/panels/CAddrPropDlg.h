@@ -48,6 +48,9 @@ public:
     void ShowOwnerWidth(quint32 a_WidthCode) { m_OwnerValue = a_WidthCode; }
     // The owner's number of characters changed.
     void SetOwnerCharCount(quint32 a_Characters);
+    // The owner's number of characters as bound: shown by UpdateFromElement,
+    // the address keeps its length.
+    void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
 
     void UpdateFromElement() override;
     // The owner changed the address between bit and word (a double word

@@ -48,10 +48,10 @@ protected:
 TEST_F(CanvasView, InsertCommandsOfKindsNotBuiltStayDisabled)
 {
     for (UINT id : {ID_INSERT_LAMP, ID_INSERT_FUNCKEY, ID_INSERT_STATIC_TEXT, ID_INSERT_DYNAMIC_TEXT,
-                    ID_INSERT_REGISTER, ID_INSERT_PICTURE, ID_INSERT_BAR, ID_INSERT_TREND, ID_INSERT_ASCII})
+                    ID_INSERT_REGISTER, ID_INSERT_PICTURE, ID_INSERT_BAR, ID_INSERT_TREND, ID_INSERT_ASCII,
+                    ID_INSERT_EVENT_LIST})
         EXPECT_TRUE(Frame().IsCommandEnabled(id)) << id;
-    for (UINT id : {ID_INSERT_EVENT_LIST, ID_EDIT_UNDO})
-        EXPECT_FALSE(Frame().IsCommandEnabled(id)) << id;
+    EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_UNDO));
     // Edit commands follow the selection.
     EXPECT_FALSE(Frame().IsCommandEnabled(ID_EDIT_COPY));
     EXPECT_TRUE(Frame().IsCommandEnabled(ID_EDIT_SELECT_ALL));

@@ -2,6 +2,7 @@
 // drags, nudges.
 #include "CDrawTool.h"
 #include "CDynamicText.h"
+#include "CEventListGE.h"
 #include "CLedGE.h"
 #include "CStaticText.h"
 #include "CTrendGE.h"
@@ -92,7 +93,7 @@ TEST_F(CanvasMouse, ArmedDynamicTextPlacesItsDefaultState)
     EXPECT_EQ(g_CurrentToolShape, CDrawTool::SelectShape);
 }
 
-TEST_F(CanvasMouse, BarTrendAndAsciiStringArePlacedAtTheOutline)
+TEST_F(CanvasMouse, BarTrendAsciiStringAndEventListArePlacedAtTheOutline)
 {
     struct Case {
         quint32 type;
@@ -101,6 +102,7 @@ TEST_F(CanvasMouse, BarTrendAndAsciiStringArePlacedAtTheOutline)
         {ElementBar, CRect{8, 4, 24, 52}},
         {ElementTrend, CRect{8, 4, 104, 52}},
         {ElementAscii, CRect{8, 4, 32, 20}},  // three letters at 16 dots
+        {ElementEventList, CRect{0, 0, 192, 64}},  // the whole panel, wherever the click
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(m_pCanvas->InsertElement(c.type)) << c.type;
@@ -256,6 +258,38 @@ TEST_F(CanvasMouse, HandleDragsResizeDotByDot)
     Move(40, 22);
     Release(40, 22);
     EXPECT_EQ(bar->GetRect(), (CRect{20, 10, 41, 58})) << "5 dots wider, not moved";
+}
+
+// An event list on the 192 x 64 panel, dragged by the handles in the middle
+// of its sides: the side follows the mouse while the list stays at least
+// 4 x 8 dots and inside the panel; a step that would break either is refused
+// whole. A press away from the handles moves the list instead.
+TEST_F(CanvasMouse, EventListResizesByItsSideHandles)
+{
+    auto* list = new CEventListGE;
+    m_Doc.AddElement(list);
+    struct Case {
+        const char* what;
+        int fromX, fromY, toX, toY;
+        CRect rect;
+    } const cases[] = {
+        {"bottom up", 60, 49, 60, 39, {20, 10, 100, 40}},
+        {"bottom to 8 high", 60, 49, 60, 17, {20, 10, 100, 18}},
+        {"bottom to 7 high: refused", 60, 49, 60, 16, {20, 10, 100, 50}},
+        {"right to the panel's edge", 99, 30, 191, 30, {20, 10, 192, 50}},
+        {"right past it: refused", 99, 30, 192, 30, {20, 10, 100, 50}},
+        {"left to 4 wide", 20, 30, 96, 30, {96, 10, 100, 50}},
+        {"left to 3 wide: refused", 20, 30, 97, 30, {20, 10, 100, 50}},
+        {"top to the panel's top", 60, 10, 60, 0, {20, 0, 100, 50}},
+        {"middle: a move", 60, 30, 64, 30, {24, 10, 104, 50}},
+    };
+    for (const Case& c : cases) {
+        list->SetRect(CRect{20, 10, 100, 50});  // side middles at x 60 and y 30
+        Press(c.fromX, c.fromY);
+        Move(c.toX, c.toY);
+        Release(c.toX, c.toY);
+        EXPECT_EQ(list->GetRect(), c.rect) << c.what;
+    }
 }
 
 TEST_F(CanvasMouse, DeleteKeyDeletesTheSelection)

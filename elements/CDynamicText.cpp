@@ -2,6 +2,7 @@
 
 #include "ByteBuffer.h"
 #include "CArchive.h"
+#include "CWX700Doc.h"
 #include "ElementRecordHead.h"
 #include "ImageResources.h"
 #include "MessageSink.h"
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <set>
 
 IMPLEMENT_SERIAL(CDynamicText, CGraphElement, 0)
 
@@ -95,10 +97,36 @@ int CDynamicText::MeasureTexts()
     return widest;
 }
 
+bool CDynamicText::TruncateToScreenWidth(QString& a_Text) const
+{
+    return TextFont().TruncateToWidth(a_Text, g_ScreenWidth);
+}
+
 void CDynamicText::RecalcSize()
 {
     m_Height = GetPixelHeight();
     m_Width = MeasureTexts();
+}
+
+qint64 CDynamicText::GetMaxStateValue() const
+{
+    qint64 highest = -1;
+    for (const CTextItem& state : m_States)
+        if (!state.GetValueText().isEmpty())
+            highest = std::max(highest, state.GetValue());
+    return highest;
+}
+
+// Values count as the image holds them, as 32-bit numbers.
+bool CDynamicText::HasRoomForValue(int a_Number, qint64 a_Value) const
+{
+    std::set<qint32> values;
+    for (int number = 1; number <= kStateCount; ++number) {
+        const CTextItem& state = GetState(number);
+        if (number != a_Number && !state.GetValueText().isEmpty())
+            values.insert(qint32(state.GetValue()));
+    }
+    return values.count(qint32(a_Value)) > 0 || values.size() < size_t(kMaxCompiledStates);
 }
 
 void CDynamicText::ClearStatesAbove(qint64 a_Limit)

@@ -59,9 +59,18 @@ public:
     void RecalcSize();
     // The widest state text in dots.
     int MeasureTexts();
+    // Drops the text's last characters while it is wider than the panel in
+    // this element's font; true when it dropped any.
+    bool TruncateToScreenWidth(QString& a_Text) const;
 
+    // The highest value of the states with a value text; -1 when none has
+    // one.
+    qint64 GetMaxStateValue() const;
     // Empties every state whose value is above a_Limit.
     void ClearStatesAbove(qint64 a_Limit);
+    // True when state a_Number may take a_Value and the states still hold no
+    // more distinct values than the image counts.
+    bool HasRoomForValue(int a_Number, qint64 a_Value) const;
     // With the built-in font in use, keeps only the characters 32..126 of
     // every state text.
     void FilterTextsForBuiltinFont();

@@ -75,13 +75,7 @@ void CStaticText::RecalcSize()
 
 bool CStaticText::TruncateToScreenWidth(QString& a_Text)
 {
-    bool cut = false;
-    const ElementTextFont font = TextFont();
-    while (!a_Text.isEmpty() && font.TextWidth(a_Text) > g_ScreenWidth) {
-        a_Text.chop(1);
-        cut = true;
-    }
-    return cut;
+    return TextFont().TruncateToWidth(a_Text, g_ScreenWidth);
 }
 
 void CStaticText::Serialize(CArchive& ar)

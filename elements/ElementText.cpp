@@ -40,6 +40,16 @@ int ElementTextFont::TextWidth(const QString& a_Text) const
     return font ? GetTextExtentInFont(*font, a_Text).width() : 0;
 }
 
+bool ElementTextFont::TruncateToWidth(QString& a_Text, int a_Width) const
+{
+    bool cut = false;
+    while (!a_Text.isEmpty() && TextWidth(a_Text) > a_Width) {
+        a_Text.chop(1);
+        cut = true;
+    }
+    return cut;
+}
+
 QImage ElementTextFont::Render(QSize a_Size, int a_X, const QString& a_Text, bool a_Reverse) const
 {
     const QRgb background = RgbFromColorRef(kLcdBackgroundColorRef);

@@ -31,6 +31,9 @@ struct ElementTextFont
     // Width in dots: the dot font's cell width per character, or the text's
     // extent in the face (0 when the face gives no font of that height).
     int TextWidth(const QString& a_Text) const;
+    // Drops the text's last characters while it is wider than a_Width dots;
+    // true when it dropped any.
+    bool TruncateToWidth(QString& a_Text, int a_Width) const;
     // The element's picture in LCD colours: a_Size dots of background with
     // a_Text in ink, its first cell at (a_X, 0). Reversed, the text's own
     // cells are ink with the text in the background colour, as the panel

@@ -1,6 +1,7 @@
 #include "PropertyPanels.h"
 
 #include "CAsciiPropDlg.h"
+#include "CDynTextPropDlg.h"
 #include "CEventListPropDlg.h"
 #include "CFramePropDlg.h"
 #include "CGraphElement.h"
@@ -8,6 +9,7 @@
 #include "CPicturePropDlg.h"
 #include "CPlaceholderPanel.h"
 #include "CRegisterPropDlg.h"
+#include "CStaticTextPropDlg.h"
 
 std::unique_ptr<IPropertyPanel> CreateFramePanel(QWidget* a_pParent)
 {
@@ -18,6 +20,8 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
 {
     switch (a_Type) {
     case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
+    case ElementStaticText: return std::make_unique<CStaticTextPropDlg>(a_pParent);
+    case ElementDynamicText: return std::make_unique<CDynTextPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
     case ElementAscii: return std::make_unique<CAsciiPropDlg>(a_pParent);

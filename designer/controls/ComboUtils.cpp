@@ -19,22 +19,6 @@ int InsertKeepingSelection(QComboBox* a_Combo, int a_Index, const QString& a_Tex
     return a_Index;
 }
 
-// The index of the face or of one of its full names; kComboError when none is listed.
-int FindFontInCombo(const QComboBox* a_Combo, const QString& a_Face)
-{
-    const int found = ComboFindStringExact(a_Combo, -1, a_Face);
-    if (found != kComboError)
-        return found;
-    QStringList fullNames;
-    GetFontFullNames(a_Face, fullNames);
-    for (const QString& name : fullNames) {
-        const int index = ComboFindStringExact(a_Combo, -1, name);
-        if (index != kComboError)
-            return index;
-    }
-    return kComboError;
-}
-
 } // namespace
 
 void SetComboSorted(QComboBox* a_Combo, bool a_Sorted)
@@ -148,6 +132,21 @@ void FillFontCombo(QComboBox* a_Combo, LANGID a_LangId)
     FillComboFromList(a_Combo, fonts, false);
     if (a_Combo->count() > 0)
         ComboSetCurSel(a_Combo, 0);
+}
+
+int FindFontInCombo(const QComboBox* a_Combo, const QString& a_Face)
+{
+    const int found = ComboFindStringExact(a_Combo, -1, a_Face);
+    if (found != kComboError)
+        return found;
+    QStringList fullNames;
+    GetFontFullNames(a_Face, fullNames);
+    for (const QString& name : fullNames) {
+        const int index = ComboFindStringExact(a_Combo, -1, name);
+        if (index != kComboError)
+            return index;
+    }
+    return kComboError;
 }
 
 int SelectFontInCombo(QComboBox* a_Combo, const QString& a_Face)

@@ -50,6 +50,9 @@ qint64 GetComboSelData(const QComboBox* a_Combo, qint64 a_Fallback);
 // Empties the combo, fills it with the outline fonts of the language's character set
 // and selects item 0 when there is one.
 void FillFontCombo(QComboBox* a_Combo, LANGID a_LangId);
+// The index of the face, or else of the first of its full names that the combo lists;
+// kComboError when none is listed.
+int FindFontInCombo(const QComboBox* a_Combo, const QString& a_Face);
 // Selects the face, or else the first of its full names that the combo lists (a list
 // may name a font by another of its names); item 0 when none is there. Answers the
 // selection's result.

@@ -203,7 +203,12 @@ void CEventAlarmSetDlg::ApplyEnableRules()
     m_pLower->setEnabled(word && range);
     m_pUpper->setEnabled(word && range);
     m_pSeconds->setEnabled(m_pBuzzer->isChecked());
-    m_pAddrEditor->ChangeWidth(word ? CAddr::Word : CAddr::Bit);
+    // Only a change between bit and word picks a new register: a double
+    // word stays as it is.
+    if ((m_Item.m_Addr.m_Width == CAddr::Bit) == word)
+        m_pAddrEditor->ChangeWidth(word ? CAddr::Word : CAddr::Bit);
+    else
+        m_pAddrEditor->UpdateFromElement();
 }
 
 void CEventAlarmSetDlg::OnComparisonChosen(int a_Index)

@@ -114,28 +114,26 @@ void CAddrPropDlg::UpdateFromElement()
     if (!m_pAddr)
         return;
     const CUpdating updating(*this);
-    FillPorts();
+    FillPorts(false);
     UpdateCodeAndLength(false);
 }
 
+// The lists then offer the registers of the new width; the address takes the
+// one that stands for its old register (its port, word address and bit kept
+// where the new register's ranges allow).
 void CAddrPropDlg::ChangeWidth(quint32 a_Width)
 {
     if (!m_pAddr)
         return;
-    if ((m_pAddr->m_Width == CAddr::Bit) == (a_Width == CAddr::Bit)) {
-        UpdateFromElement();
-        return;
-    }
     m_pAddr->m_Width = a_Width;
     const CUpdating updating(*this);
-    FillPorts();
-    OnPortChanged(true);
+    FillPorts(true);
 }
 
 // The used serial ports whose protocol has registers, then "LOCAL". An
 // address on a port that is not among them (the CAN port, a port no longer
 // used) keeps it: the port is listed after them, for this address only.
-void CAddrPropDlg::FillPorts()
+void CAddrPropDlg::FillPorts(bool a_User)
 {
     m_pPort->clear();
     bool listed = m_pAddr->IsOnPanel();
@@ -151,7 +149,7 @@ void CAddrPropDlg::FillPorts()
     if (!listed && !own.isEmpty())
         m_pPort->addItem(own);
     SelectComboString(m_pPort, own);
-    OnPortChanged(false);
+    OnPortChanged(a_User);
 }
 
 int CAddrPropDlg::SelectedPort() const

@@ -52,12 +52,11 @@ public:
     // the address keeps its length.
     void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
 
-    void UpdateFromElement() override;
-    // The owner changed the address between bit and word (a double word
-    // counts as word): the register list follows the width, and the address
-    // takes the register it now shows, as when the user chooses one. An
-    // address already of that kind is only shown.
+    // The owner changed the address's width (CAddr::Width): the address
+    // takes a register of that width.
     void ChangeWidth(quint32 a_Width);
+
+    void UpdateFromElement() override;
 
     // The controls, for the owner's enable rules.
     QComboBox* PortCombo() const { return m_pPort; }
@@ -95,7 +94,7 @@ private:
 
     // Each step shows the address; a_User: the user made the choice, so the
     // address takes what the choice implies.
-    void FillPorts();
+    void FillPorts(bool a_User);
     void OnPortChanged(bool a_User);
     void OnRegisterTypeChanged(bool a_User);
     void UpdateCodeAndLength(bool a_User);

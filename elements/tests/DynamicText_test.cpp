@@ -486,7 +486,14 @@ TEST(DynamicText, PanelOperationsOnStates)
                                                        {4, "7", "seven"}}));
     text->GetState(5).SetDisplayText(QStringLiteral("\u4e2d"));  // a text without a value
     EXPECT_TRUE(text->HasDoubleByteText());
+    EXPECT_EQ(text->GetMaxStateValue(), 7);
+    QString fits(32, QLatin1Char('x'));  // 192 dots: 32 cells of the 8-dot font
+    EXPECT_FALSE(text->TruncateToScreenWidth(fits));
+    QString tooWide = fits + QStringLiteral("yz");
+    EXPECT_TRUE(text->TruncateToScreenWidth(tooWide));
+    EXPECT_EQ(tooWide, fits);
     text->ClearStatesAbove(1);
+    EXPECT_EQ(text->GetMaxStateValue(), 1);
     EXPECT_EQ(text->GetState(2).GetDisplayText(), QStringLiteral("on"));
     for (int n : {3, 4}) {
         EXPECT_TRUE(text->GetState(n).GetValueText().isEmpty()) << n;
@@ -497,9 +504,32 @@ TEST(DynamicText, PanelOperationsOnStates)
     EXPECT_FALSE(text->HasDoubleByteText());
 
     CDynamicText empty;
+    EXPECT_EQ(empty.GetMaxStateValue(), -1);
     EXPECT_TRUE(empty.GetShownText().isEmpty());
     EXPECT_EQ(empty.GetName(), QString());
     EXPECT_EQ(empty.m_Addr.m_Width, quint32(CAddr::Word));
+}
+
+// The image counts a text list in one byte: 255 distinct values at most.
+TEST(DynamicText, RoomForAValueCountsDistinctValues)
+{
+    CImageTestProject project;
+    CDynamicText text;
+    for (int number = 1; number <= CDynamicText::kMaxCompiledStates; ++number)
+        text.GetState(number).SetValueText(QString::number(number - 1));
+    struct Case {
+        int number;
+        qint64 value;
+        bool room;
+    };
+    const Case cases[] = {
+        {256, 300, false},  // a 256th distinct value
+        {256, 7, true},     // a value another state has
+        {1, 300, true},     // state 1 gives up its own value 0
+        {2, 0x100000000LL + 5, true},  // the image's 32 bits: the value 5 again
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(text.HasRoomForValue(c.number, c.value), c.room) << c.number << " " << c.value;
 }
 
 } // namespace

@@ -35,12 +35,7 @@ CDataTransListDlg::CDataTransListDlg(CWX700Doc& a_Doc, QWidget* a_pParent)
 bool CDataTransListDlg::RunItemDialog(CDataTransItem& a_Item, bool a_New)
 {
     CDataTransItemDlg dialog(*m_Doc.GetProject(), this);
-    if (!a_New)
-        dialog.LoadFromItem(a_Item);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.SaveToItem(a_Item);
-    return true;
+    return EditInDialog(dialog, a_Item, a_New);
 }
 
 void CDataTransListDlg::BuildRows()

@@ -203,12 +203,7 @@ void CEventAlarmListDlg::BuildRows()
 bool CEventAlarmListDlg::RunEntryDialog(CEventDefineItem& a_Item, bool a_New)
 {
     CEventAlarmSetDlg dialog(m_bEnglishOnly, this);
-    if (!a_New)
-        dialog.LoadFromItem(a_Item);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    dialog.SaveToItem(a_Item);
-    return true;
+    return EditInDialog(dialog, a_Item, a_New);
 }
 
 void CEventAlarmListDlg::ShowRowMenu(const QPoint& a_Pos)
@@ -306,13 +301,7 @@ void CEventAlarmListDlg::accept()
 {
     CWX700Project* project = m_Doc.GetProject();
     if (project) {
-        CEventDefine& events = project->m_EventDefine;
-        events.m_Items = m_Working.m_Items;
-        events.m_FontSizeIndex = m_Working.m_FontSizeIndex;
-        events.m_LangIndex = m_Working.m_LangIndex;
-        events.m_FontName = m_Working.m_FontName;
-        events.m_AlarmFrame = m_Working.m_AlarmFrame;
-        events.m_AutoPopup = m_Working.m_AutoPopup;
+        project->m_EventDefine = m_Working;
         m_Doc.SetModifiedFlag();
     }
     m_bModified = false;

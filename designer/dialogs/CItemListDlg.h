@@ -45,6 +45,19 @@ protected:
     // The selected row once the user confirmed its deletion, else -1.
     int RowToDelete() const;
 
+    // Runs the item's modal dialog, loaded from the item unless it is new;
+    // true, with the item filled in, on OK.
+    template <typename Dialog, typename Item>
+    static bool EditInDialog(Dialog& a_Dialog, Item& a_Item, bool a_New)
+    {
+        if (!a_New)
+            a_Dialog.LoadFromItem(a_Item);
+        if (a_Dialog.exec() != QDialog::Accepted)
+            return false;
+        a_Dialog.SaveToItem(a_Item);
+        return true;
+    }
+
     // Appends the item unless an equal one is listed (told); whether it did.
     template <typename List, typename Item>
     bool AddToList(List& a_List, const Item& a_Item)

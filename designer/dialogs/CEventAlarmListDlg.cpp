@@ -248,8 +248,7 @@ void CEventAlarmListDlg::OnFontSizeChosen(int a_Index)
             m_pFontSize->setCurrentIndex(m_PreviousFontSize);
             return;
         }
-        for (CEventDefineItem& item : m_Working.m_Items)
-            item.m_Message = KeepVisibleAscii(item.m_Message);
+        StripNonEnglishMessages();
     }
     if (quint32(a_Index) != m_Working.m_FontSizeIndex)
         m_bModified = true;
@@ -257,6 +256,26 @@ void CEventAlarmListDlg::OnFontSizeChosen(int a_Index)
     m_Working.m_FontSizeIndex = quint32(a_Index);
     ApplyFontSize(a_Index);
     BuildRows();
+}
+
+// A message with no English character is left empty: the user learns which,
+// since the panel shows no text for them.
+void CEventAlarmListDlg::StripNonEnglishMessages()
+{
+    QStringList emptied;
+    for (int row = 0; row < m_Working.m_Items.size(); ++row) {
+        QString& message = m_Working.m_Items[row].m_Message;
+        if (CountNonAsciiChars(message) == 0)
+            continue;
+        const QString english = KeepVisibleAscii(message);
+        if (english.isEmpty())
+            emptied.append(QString::number(row));
+        message = english;
+        m_bModified = true;
+    }
+    if (!emptied.isEmpty())
+        ShowMessage(FormatPrintf(DesignerString(IDS_ALARM_MESSAGES_EMPTIED), {emptied.join(QStringLiteral(", "))}),
+                    MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void CEventAlarmListDlg::OnLanguageChosen(int a_Index)

@@ -73,6 +73,7 @@ private:
     void ShowRowMenu(const QPoint& a_Pos);
 
     void OnFontSizeChosen(int a_Index);
+    void StripNonEnglishMessages();
     void OnLanguageChosen(int a_Index);
     void OnFontChosen();
     void OnLanguageSettings();

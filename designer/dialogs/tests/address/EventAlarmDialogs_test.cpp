@@ -314,7 +314,7 @@ TEST_F(EventAlarmDialogsTest, The256thAlarmIsRefusedBeforeItIsFilledIn)
 
 TEST_F(EventAlarmDialogsTest, EightDotSizeAsksBeforeMessagesLoseTheirChineseCharacters)
 {
-    Events().m_Items = {Alarm(QStringLiteral("温度T1")), Alarm(QStringLiteral("Low"), 1)};
+    Events().m_Items = {Alarm(QStringLiteral("温度T1")), Alarm(QStringLiteral("Low"), 1), Alarm(QStringLiteral("过热"), 2)};
     CEventAlarmListDlg dlg(m_Bench.Doc());
     m_Bench.Host(&dlg);
     EXPECT_EQ(dlg.FontSizeCombo()->currentText(), QStringLiteral("12"));
@@ -334,6 +334,8 @@ TEST_F(EventAlarmDialogsTest, EightDotSizeAsksBeforeMessagesLoseTheirChineseChar
     m_Bench.m_Sink.QueueAnswer(MsgAnswer::Yes);
     ChooseEntry(dlg.FontSizeCombo(), QStringLiteral("8(仅限英文)"));
     EXPECT_EQ(dlg.Table()->item(0, 3)->text(), QStringLiteral("T1"));
+    EXPECT_EQ(dlg.Table()->item(2, 3)->text(), QString());
+    EXPECT_EQ(Messages().last(), QStringLiteral("序号2的信息内容没有英文字符，现已为空，面板不显示其文字。"));
     EXPECT_FALSE(dlg.LanguageCombo()->isEnabled());
     EXPECT_FALSE(dlg.FontCombo()->isEnabled());
     ClickButton(dlg, QStringLiteral("增  加"));

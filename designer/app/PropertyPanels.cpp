@@ -4,6 +4,7 @@
 #include "CDynTextPropDlg.h"
 #include "CEventListPropDlg.h"
 #include "CFramePropDlg.h"
+#include "CFunckeyPropDlg.h"
 #include "CGraphElement.h"
 #include "CLedPropDlg.h"
 #include "CPicturePropDlg.h"
@@ -20,6 +21,7 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
 {
     switch (a_Type) {
     case ElementLamp: return std::make_unique<CLedPropDlg>(a_pParent);
+    case ElementFunctionKey: return std::make_unique<CFunckeyPropDlg>(a_pParent);
     case ElementStaticText: return std::make_unique<CStaticTextPropDlg>(a_pParent);
     case ElementDynamicText: return std::make_unique<CDynTextPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);

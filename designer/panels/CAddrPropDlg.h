@@ -51,7 +51,6 @@ public:
     // The owner's number of characters as bound: shown by UpdateFromElement,
     // the address keeps its length.
     void ShowOwnerCharCount(quint32 a_Characters) { m_OwnerValue = a_Characters; }
-
     // The owner changed the address's width (CAddr::Width): the address
     // takes a register of that width.
     void ChangeWidth(quint32 a_Width);

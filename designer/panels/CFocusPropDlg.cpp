@@ -73,9 +73,12 @@ void CFocusPropDlg::OnEdited(CNumEdit* a_pEdit)
         if (element->GetFocusNumber() != quint32(value))
             ChangeGeometry(element, [&] { element->SetFocusNumber(quint32(value)); });
     } else if (a_pEdit == m_pWidth) {
-        if (element->GetWidth() != value)
+        if (element->GetWidth() != value) {
             ChangeGeometry(element, [&] { element->SetWidth(qint32(value)); });
+            emit sizeEdited();
+        }
     } else if (element->GetHeight() != value) {
         ChangeGeometry(element, [&] { element->SetHeight(qint32(value)); });
+        emit sizeEdited();
     }
 }

@@ -28,6 +28,10 @@ public:
     CNumEdit* WidthEdit() const { return m_pWidth; }
     CNumEdit* HeightEdit() const { return m_pHeight; }
 
+signals:
+    // The user resized the key.
+    void sizeEdited();
+
 private:
     void OnEdited(CNumEdit* a_pEdit);
 

@@ -1,5 +1,6 @@
 #include "RtFuncKey.h"
 
+#include "RtAlarmManager.h"
 #include "RtImage.h"
 #include "RtImageRecords.h"
 #include "RtRuntime.h"
@@ -84,13 +85,21 @@ void CRtFunctionKey::RunAction()
     CRtWindowManager& manager = m_Runtime.WindowManager();
     switch (ActionCode()) {
     case kJumpToScreen:
-        manager.PostJump(kEventJump, uint32_t(Parameter(1)));
+        // The alarm screen comes over the current screen, never as a plain
+        // jump: leaving it returns to the screen it covered.
+        if (uint32_t(Parameter(1)) == m_Runtime.Alarms().AlarmScreen() && Parameter(1) > 0)
+            m_Runtime.Alarms().ShowScreen();
+        else
+            manager.PostJump(kEventJump, uint32_t(Parameter(1)));
         break;
     case kJumpBack:
         manager.JumpToPrevious();
         break;
     case kJumpPassword:
         manager.PostJump(kEventGateJump, m_Runtime.System().PasswordScreen());
+        break;
+    case kShowAlarms:
+        m_Runtime.Alarms().ShowScreen();
         break;
     case kBitOn:
         Write(1);

@@ -1,5 +1,6 @@
 #include "ImageWriter.h"
 #include "Panel.h"
+#include "RtAlarmList.h"
 #include "RtElementEntry.h"
 #include "RtFuncKey.h"
 #include "RtRegister.h"
@@ -244,6 +245,52 @@ TEST(FunctionKeys, KeypadKeyIsReachedThroughTheFocusAndTheEnterKey)
     EXPECT_TRUE(panel.runtime->Keypad().IsNavigating(key->Key()));
     panel.Tap(6);
     EXPECT_FALSE(panel.runtime->Keypad().IsOpen());
+}
+
+// Frame 2 is the alarm screen, with an alarm list; two alarms are active
+// (words 0 and 1 above 0) and do not pop the screen up themselves. On frame
+// 1, key 12 shows the alarm screen (action 3) and key 13 jumps to frame 2.
+TEST(FunctionKeys, AlarmScreenKeysShowTheAlarmsOverTheScreen)
+{
+    ImageLayout layout = Screens({Key(0, 12, 3, {}), Key(4, 13, 0, {2})}, 3);
+    ElementLayout list;
+    list.type = 10;
+    list.width = 48;
+    list.height = 16;
+    list.tail = {0, 0, 0, 0, '-', 0, 0, 0};
+    layout.frames[1].elements = {list};
+    layout.events.popUp = false;
+    layout.events.frame = 2;
+    for (uint32_t word : {0u, 1u}) {
+        AlarmLayout alarm;
+        alarm.flags = 0x01 | (1u << 1);  // v > B
+        alarm.address = PanelWord(word);
+        alarm.message = {Block(4)};
+        layout.events.alarms.push_back(alarm);
+    }
+    KeyPanel panel(layout);
+    panel.runtime->Registers().SetWord(0, 1);
+    panel.runtime->Registers().SetWord(1, 1);
+    panel.Steps(2);
+    ASSERT_EQ(panel.runtime->Alarms().ActiveList().Count(), 2u);
+    ASSERT_EQ(panel.Frame(), 1u);
+
+    for (const uint32_t key : {12u, 13u}) {
+        SCOPED_TRACE(key);
+        panel.Tap(key);
+        EXPECT_EQ(panel.Frame(), 2u);
+        EXPECT_EQ(panel.runtime->WindowManager().BaseScreen(), 1u) << "over the screen, not a plain jump";
+        auto* shown = panel.Element<CRtAlarmListElement>(0);
+        ASSERT_NE(shown, nullptr);
+        struct Step { uint32_t key; uint32_t scroll; };
+        for (const Step s : {Step{2, 1}, Step{2, 1}, Step{3, 0}, Step{3, 0}, Step{2, 1}}) {
+            panel.Tap(s.key);
+            EXPECT_EQ(shown->ScrollPosition(), s.scroll) << "key " << s.key;
+            EXPECT_EQ(panel.Frame(), 2u) << "the arrows scroll, they change no screen";
+        }
+        panel.Tap(6);
+        EXPECT_EQ(panel.Frame(), 1u) << "back to the covered screen";
+    }
 }
 
 // ------------------------------------------------------------ keypad entry

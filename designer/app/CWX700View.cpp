@@ -479,6 +479,10 @@ LRESULT CWX700View::SendMessage(UINT a_Message, WPARAM a_WParam, LPARAM)
     case UM_REFRESH_PROPS: ForEachVisiblePanel(&IPropertyPanel::UpdateFromElement); return 1;
     case UM_REFRESH_POSITION: ForEachVisiblePanel(&IPropertyPanel::UpdatePosition); return 1;
     case UM_REFRESH_SIZE: ForEachVisiblePanel(&IPropertyPanel::UpdateSize); return 1;
+    case UM_ELEMENT_RESIZED:
+        if (m_pCurrentPanel)
+            m_pCurrentPanel->ElementResized();
+        return 0;
     case UM_REBUILD_TREE: RebuildTree(); return 1;
     default: return 0;
     }

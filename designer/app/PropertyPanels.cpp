@@ -1,6 +1,7 @@
 #include "PropertyPanels.h"
 
 #include "CAsciiPropDlg.h"
+#include "CBarPropDlg.h"
 #include "CDynTextPropDlg.h"
 #include "CEventListPropDlg.h"
 #include "CFramePropDlg.h"
@@ -11,6 +12,7 @@
 #include "CPlaceholderPanel.h"
 #include "CRegisterPropDlg.h"
 #include "CStaticTextPropDlg.h"
+#include "CTrendPropDlg.h"
 
 std::unique_ptr<IPropertyPanel> CreateFramePanel(QWidget* a_pParent)
 {
@@ -25,6 +27,8 @@ std::unique_ptr<IPropertyPanel> CreateElementPanel(unsigned a_Type, QWidget* a_p
     case ElementStaticText: return std::make_unique<CStaticTextPropDlg>(a_pParent);
     case ElementDynamicText: return std::make_unique<CDynTextPropDlg>(a_pParent);
     case ElementRegister: return std::make_unique<CRegisterPropDlg>(a_pParent);
+    case ElementBar: return std::make_unique<CBarPropDlg>(a_pParent);
+    case ElementTrend: return std::make_unique<CTrendPropDlg>(a_pParent);
     case ElementPicture: return std::make_unique<CPicturePropDlg>(a_pParent);
     case ElementAscii: return std::make_unique<CAsciiPropDlg>(a_pParent);
     case ElementEventList: return std::make_unique<CEventListPropDlg>(a_pParent);

@@ -19,6 +19,9 @@ CNumSpinButton::CNumSpinButton(QWidget* a_Parent)
     : QWidget(a_Parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // A layout short of room shrinks the fields beside it, never the arrows
+    // away.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     connect(&m_RepeatTimer, &QTimer::timeout, this, &CNumSpinButton::Repeat);
 }
 

@@ -75,8 +75,15 @@ void CRegisterEdit::keyPressEvent(QKeyEvent* a_Event)
         return;
     }
     const QString typed = a_Event->text();
+    // A typed character replaces the selection: it is judged in the text
+    // without it ("-" typed over a whole "-5" stands).
     m_Text = text();
-    if (IsControlCharacter(a_Event) || typed.size() != 1 || !AcceptsChar(typed[0], cursorPosition())) {
+    int caret = cursorPosition();
+    if (hasSelectedText()) {
+        caret = selectionStart();
+        m_Text.remove(caret, selectedText().size());
+    }
+    if (IsControlCharacter(a_Event) || typed.size() != 1 || !AcceptsChar(typed[0], caret)) {
         a_Event->accept();
         return;
     }

@@ -30,6 +30,6 @@ private:
     bool IsWellFormed(const QString& a_Text) const;
 
     int m_MaxDecimals = 10;
-    QString m_Text = QStringLiteral("0");  // the text as it stood before the keystroke
+    QString m_Text = QStringLiteral("0");  // the text before the keystroke, less the selection
     bool m_DigitsOnly = false;
 };

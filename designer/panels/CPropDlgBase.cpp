@@ -31,6 +31,28 @@ void CPropDlgBase::CommitFocusedEntry()
         edit->CommitEntry();
 }
 
+QString CPropDlgBase::TrimNumberText(QString a_Text)
+{
+    if (!a_Text.contains(u'.'))
+        return a_Text;
+    while (a_Text.endsWith(u'0'))
+        a_Text.chop(1);
+    if (a_Text.endsWith(u'.'))
+        a_Text.chop(1);
+    return a_Text;
+}
+
+QString CPropDlgBase::CutDecimals(const QString& a_Text)
+{
+    const qsizetype point = a_Text.indexOf(u'.');
+    return point < 0 ? a_Text : a_Text.left(point);
+}
+
+QString CPropDlgBase::LimitText(double a_Value)
+{
+    return TrimNumberText(QString::asprintf("%f", a_Value));
+}
+
 void CPropDlgBase::MarkModified()
 {
     SetActiveDocModified(true);

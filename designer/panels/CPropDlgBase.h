@@ -2,6 +2,7 @@
 
 #include "AppWindows.h"
 
+#include <QString>
 #include <QWidget>
 
 class CGraphElement;
@@ -34,6 +35,16 @@ public:
     void CommitFocusedEntry();
 
     bool IsUpdating() const { return m_bUpdating; }
+
+    // Number texts of the panels with limits. A text with a point loses its
+    // trailing zeros, then a point left alone ("12.500" gives "12.5", "3.000"
+    // gives "3"); a text without a point stays as it is.
+    static QString TrimNumberText(QString a_Text);
+    // The text up to its first point ("12.5" gives "12").
+    static QString CutDecimals(const QString& a_Text);
+    // A limit as the panels show it, whatever the locale: fixed notation
+    // with six decimals, trimmed.
+    static QString LimitText(double a_Value);
 
 protected:
     // Holds the updating flag for the duration of a fill.

@@ -16,30 +16,6 @@ namespace {
 const QString kFourWords = QStringLiteral("4WORD");
 constexpr double kFloatMax = 3.4028234663852886e38;
 
-// Trailing zeros after a point go, then a point left alone.
-QString TrimNumberText(QString a_Text)
-{
-    if (!a_Text.contains(u'.'))
-        return a_Text;
-    while (a_Text.endsWith(u'0'))
-        a_Text.chop(1);
-    if (a_Text.endsWith(u'.'))
-        a_Text.chop(1);
-    return a_Text;
-}
-
-QString CutDecimals(const QString& a_Text)
-{
-    const qsizetype point = a_Text.indexOf(u'.');
-    return point < 0 ? a_Text : a_Text.left(point);
-}
-
-// A limit as the panel shows it, independent of the locale.
-QString LimitText(double a_Value)
-{
-    return TrimNumberText(QString::asprintf("%f", a_Value));
-}
-
 QStringList Numbers(int a_Last)
 {
     QStringList items;
@@ -80,6 +56,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     m_pDecimals = DigitCombo(form);
     form.Row(QStringLiteral("数据宽度："));
     m_pWidth = form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
+    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
     form.Row(QStringLiteral("显示大小："));
     m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
                           QStringLiteral("32")});

@@ -28,4 +28,7 @@ public:
     // Stores an entry that the focused field of the panel still holds, as
     // leaving the field would (the project is about to be saved).
     virtual void CommitPendingEdit() {}
+    // The bound element was resized (on the canvas or in the size fields),
+    // for the panels whose settings follow the size.
+    virtual void ElementResized() {}
 };

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -399,6 +400,22 @@ TEST_F(SpinButtonTest, StepsInTheEditsRadix)
     EXPECT_EQ(m_Edit->text(), "FFFFFFFE");
     Click(true);
     EXPECT_EQ(m_Edit->text(), "FFFFFFFE");
+}
+
+// A row too narrow for its fields shrinks the edit; the arrows keep their
+// width.
+TEST(SpinButtonLayout, ARowShortOfRoomKeepsTheArrows)
+{
+    QWidget row;
+    auto* layout = new QHBoxLayout(&row);
+    auto* edit = new CNumEdit;
+    auto* spin = new CNumSpinButton;
+    layout->addWidget(edit);
+    layout->addWidget(spin);
+    row.resize(40, 24);
+    row.show();
+    layout->activate();
+    EXPECT_EQ(spin->width(), spin->sizeHint().width());
 }
 
 TEST(CheckedEdits, LeaveEnterAndEscToTheDialog)

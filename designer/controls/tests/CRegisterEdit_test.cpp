@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+
 namespace {
 
 struct RegisterCase
@@ -53,6 +55,35 @@ TEST(CRegisterEdit, KeystrokesByCaretPlace)
         edit.SetDigitsOnly(c.m_DigitsOnly);
         edit.setText(c.m_Start);
         edit.setCursorPosition(c.m_Caret);
+        QTest::keyClicks(&edit, c.m_Keys);
+        EXPECT_EQ(edit.text(), c.m_Text);
+    }
+}
+
+// A typed character replaces the selection, so it is judged without it.
+TEST(CRegisterEdit, TypingOverASelectionReplacesIt)
+{
+    struct Case
+    {
+        const char* m_Start;
+        int m_From;
+        int m_Length;
+        const char* m_Keys;
+        const char* m_Text;
+    };
+    const Case cases[] = {
+        {"-32768", 0, 6, "-5", "-5"},     // a minus over a whole negative number
+        {"-1.25", 0, 2, "-3", "-3.25"},
+        {"1.25", 2, 2, "789", "1.78"},   // the selected decimals make room for two
+        {"1.25", 1, 3, ".5", "1.5"},     // a point over the one selected
+        {"12", 1, 1, "-", "12"},         // a minus stays refused inside
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Start + std::string(" ") + c.m_Keys);
+        CRegisterEdit edit;
+        edit.SetMaxDecimals(2);
+        edit.setText(c.m_Start);
+        edit.setSelection(c.m_From, c.m_Length);
         QTest::keyClicks(&edit, c.m_Keys);
         EXPECT_EQ(edit.text(), c.m_Text);
     }

@@ -28,6 +28,12 @@ void TypeInto(QWidget* a_pEdit, const QString& a_Text)
         QTest::keyClicks(a_pEdit, a_Text);
 }
 
+void TypeAndLeave(QWidget* a_pEdit, const QString& a_Text)
+{
+    TypeInto(a_pEdit, a_Text);
+    QTest::keyClick(a_pEdit, Qt::Key_Tab);
+}
+
 void PressSpace(QWidget* a_pButton)
 {
     a_pButton->setFocus();

@@ -13,6 +13,8 @@ void ChooseEntry(QComboBox* a_pCombo, const QString& a_Text);
 // Clicks into the field, selects its whole text with the keys and types
 // over it (an empty text deletes it).
 void TypeInto(QWidget* a_pEdit, const QString& a_Text);
+// TypeInto, then Tab leaves the field.
+void TypeAndLeave(QWidget* a_pEdit, const QString& a_Text);
 // Gives the button the focus and presses the space key (toggles a check box,
 // checks a radio button).
 void PressSpace(QWidget* a_pButton);

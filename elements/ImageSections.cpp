@@ -30,9 +30,6 @@ quint32 AppendOffsetTable(CByteArray& a_Image, quint32 a_Count)
 
 const QString kDigitGlyphs = QStringLiteral("0123456789:.-/ ");
 
-// The panel loads no events section of this many alarms or more.
-constexpr qsizetype kMaxAlarmCount = 256;
-
 enum Comparison : quint32 { Less = 0, Greater = 1, Equal = 2, NotEqual = 3, GreaterEqual = 4, LessEqual = 5 };
 
 quint32 ComparisonOf(const CEventDefineItem& a_Item)

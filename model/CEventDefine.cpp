@@ -51,11 +51,19 @@ int CEventDefine::GetPixelSize() const
 
 int CEventDefine::AddItem(const CEventDefineItem& a_Item)
 {
-    for (const CEventDefineItem& item : m_Items)
-        if (item.IsEqual(a_Item))
-            return 0;
+    if (FindEqual(a_Item) >= 0)
+        return 0;
     m_Items.append(a_Item);
     return 1;
+}
+
+int CEventDefine::FindEqual(const CEventDefineItem& a_Item, int a_Skip) const
+{
+    for (int i = 0; i < m_Items.size(); ++i) {
+        if (i != a_Skip && m_Items[i].IsEqual(a_Item))
+            return i;
+    }
+    return -1;
 }
 
 void CEventDefine::SwapPorts(int a_PortA, int a_PortB)

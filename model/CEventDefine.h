@@ -17,6 +17,8 @@ public:
     void Serialize(CArchive& ar);
     // Appends a copy and gives 1, or gives 0 when an equal item is listed.
     int AddItem(const CEventDefineItem& a_Item);
+    // The first item equal to a_Item other than the one at a_Skip, or -1.
+    int FindEqual(const CEventDefineItem& a_Item, int a_Skip = -1) const;
     // 8, 12, 16, 24 or 32 dots; an index outside the table (a damaged file)
     // counts as the default 12.
     int GetPixelSize() const;

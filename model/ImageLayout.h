@@ -92,6 +92,8 @@ inline constexpr int kMaxGlyphSide = 255;
 // A text's glyph list counts its characters in one byte, which the panel
 // reads up to 127; longer texts are cut to their first 127 characters.
 inline constexpr int kMaxTextLength = 127;
+// The panel loads no events section of this many alarms or more.
+inline constexpr int kMaxAlarmCount = 256;
 
 // An OffsetList: u8 count n, then n u32 offsets; slot i lies at
 // OffsetListSlot(list, i).

@@ -6,6 +6,7 @@
 #include "CGraphElement.h"
 #include "CHardwareConfig.h"
 #include "CDataTransListDlg.h"
+#include "CEventAlarmListDlg.h"
 #include "CGlobalSetDlg.h"
 #include "CPLCList.h"
 #include "CPLCManager.h"
@@ -128,6 +129,15 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     SetDialogCommand(ID_SET_DATA_TRANSFER, [this] {
         CDataTransListDlg dialog(m_Doc, this);
         dialog.exec();
+    });
+    SetDialogCommand(ID_SET_ALARM, [this] { ShowAlarmList(); });
+    SetDialogCommand(ID_ALARM_LIST_MODIFY, [this] {
+        if (CEventAlarmListDlg* list = ShownAlarmList())
+            list->OnModify();
+    });
+    SetDialogCommand(ID_ALARM_LIST_DELETE, [this] {
+        if (CEventAlarmListDlg* list = ShownAlarmList())
+            list->OnDelete();
     });
 }
 
@@ -269,7 +279,11 @@ bool CMainFrame::OnCommand(UINT a_Id)
     case ID_FILE_MRU_FILE1: OnRecentFile(0); return true;
     case ID_APP_EXIT: close(); return true;
     case ID_VIEW_ELEMENT_LABELS: OnToggleElementLabels(); return true;
-    case ID_SET_SWAP_PORTS: m_Doc.GetProject()->SwapPorts(0, 1); return true;
+    case ID_SET_SWAP_PORTS:
+        m_Doc.GetProject()->SwapPorts(0, 1);
+        if (CEventAlarmListDlg* list = ShownAlarmList())
+            list->SwapPorts(0, 1);
+        return true;
     case ID_TOOLS_SIMULATE: OnSimulate(); return true;
     case ID_TOOLS_DOWNLOAD: OnDownload(); return true;
     case ID_COMPILE_AND_VIEW: OnCompileAndView(); return true;
@@ -293,6 +307,28 @@ void CMainFrame::RunDialogCommand(UINT a_Id)
     const auto open = m_DialogCommands.constFind(a_Id);
     if (open != m_DialogCommands.constEnd() && *open)
         (*open)();
+}
+
+// Made once, then shown centred on this window whenever it was hidden; a list
+// already shown only comes to the front, keeping what it holds.
+void CMainFrame::ShowAlarmList()
+{
+    if (!m_Doc.GetProject())
+        return;
+    if (!m_pAlarmList)
+        m_pAlarmList = new CEventAlarmListDlg(m_Doc, this);
+    if (!m_pAlarmList->isVisible()) {
+        m_pAlarmList->adjustSize();
+        m_pAlarmList->move(geometry().center() - m_pAlarmList->rect().center());
+        m_pAlarmList->show();
+    }
+    m_pAlarmList->raise();
+    m_pAlarmList->activateWindow();
+}
+
+CEventAlarmListDlg* CMainFrame::ShownAlarmList() const
+{
+    return m_pAlarmList && m_pAlarmList->isVisible() ? m_pAlarmList : nullptr;
 }
 
 void CMainFrame::SetLauncher(IProgramLauncher* a_pLauncher)
@@ -342,6 +378,9 @@ BOOL CMainFrame::CloseProject()
 {
     if (!m_Doc.SaveModified())
         return 0;
+    // The alarm list's copy belongs to this project: it must never reach the next one.
+    if (m_pAlarmList)
+        m_pAlarmList->Discard();
     m_pView->ResetView();
     m_Doc.ResetProject();
     ResetProjectLibraryState();

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CCommandActions;
+class CEventAlarmListDlg;
 class CWX700App;
 class CWX700Doc;
 class CWX700Project;
@@ -62,6 +63,8 @@ public:
     QString MousePaneText() const;
 
     CWX700View* View() const { return m_pView; }
+    // The modeless alarm list, made on the first 报警设置; none before.
+    CEventAlarmListDlg* AlarmListDlg() const { return m_pAlarmList; }
     CCommandActions& Actions() const { return *m_pActions; }
     const COwnerDrawMenu& OwnerDrawMenu() const { return m_OwnerDrawMenu; }
     // Both toolbars always show: the toolbar area has no menu to hide them.
@@ -111,6 +114,9 @@ private:
     BOOL WriteDownloadPackage(const QString& a_PackagePath);
     bool HasProject() const;
     void RunDialogCommand(UINT a_Id);
+    void ShowAlarmList();
+    // The alarm list when it is shown; its commands reach no hidden list.
+    CEventAlarmListDlg* ShownAlarmList() const;
 
     CWX700App& m_App;
     CWX700Doc& m_Doc;
@@ -119,6 +125,7 @@ private:
     COwnerDrawMenu m_OwnerDrawMenu;
     QLabel* m_pMousePane = nullptr;
     CWX700View* m_pView = nullptr;
+    CEventAlarmListDlg* m_pAlarmList = nullptr;
     std::unique_ptr<CProjectLock> m_pProjectLock = std::make_unique<CProjectLock>();
     std::unique_ptr<IProgramLauncher> m_pOwnLauncher;
     IProgramLauncher* m_pLauncher = nullptr;

@@ -41,8 +41,6 @@ public:
 
     // While set, the next rebuild of the project tree starts afresh.
     int m_TreeResetPending = 1;
-    // Shared by the event and alarm dialogs.
-    int m_EventDialogFlag = 0;
 
     std::optional<bool> CommandEnabled(UINT a_Id) const override;
     bool OnCommand(UINT a_Id) override;

@@ -195,10 +195,12 @@ void CDataTransItemDlg::OnTriggeredClicked()
     ApplyDisplayRules();
 }
 
+// Both addresses take a register of the new width, so a word transfer never
+// keeps a bit register's name (or the reverse).
 void CDataTransItemDlg::OnWidthClicked(quint32 a_Width)
 {
-    m_Item.m_SourceAddr.m_Width = a_Width;
-    m_Item.m_DestAddr.m_Width = a_Width;
+    m_pSourceEditor->ChangeWidth(a_Width);
+    m_pDestEditor->ChangeWidth(a_Width);
     ApplyDisplayRules();
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "CDataTransList.h"
-
-#include <QDialog>
+#include "CItemListDlg.h"
 
 #include <functional>
 
 class CWX700Doc;
-class QTableWidget;
 
 // Lists the project's data transfers and adds, changes and removes them on a
 // working copy that OK writes back.
-class CDataTransListDlg : public QDialog
+class CDataTransListDlg : public CItemListDlg
 {
     Q_OBJECT
 
@@ -24,23 +22,18 @@ public:
 
     void SetItemEditor(ItemEditor a_Editor) { m_Editor = std::move(a_Editor); }
 
-    void OnAdd();
-    void OnDelete();
-    void OnModify();
+    void OnAdd() override;
+    void OnDelete() override;
+    void OnModify() override;
     void accept() override;
-    void reject() override;
 
-    QTableWidget* Table() const { return m_pTable; }
     const CDataTransList& Working() const { return m_Working; }
 
 private:
     void BuildRows();
-    int SelectedRow() const;
     bool RunItemDialog(CDataTransItem& a_Item, bool a_New);
 
     CWX700Doc& m_Doc;
     CDataTransList m_Working;
-    bool m_bModified = false;
     ItemEditor m_Editor;
-    QTableWidget* m_pTable = nullptr;
 };

@@ -98,6 +98,8 @@ TEST_F(DataTransDialogsTest, TriggeredItemKeepsItsPeriodAndBitWidthLeavesTheTrig
     EXPECT_EQ(item.m_Period, 33u);
     EXPECT_EQ(item.m_SourceAddr.m_Width, CAddr::Bit);
     EXPECT_EQ(item.m_DestAddr.m_Width, CAddr::Bit);
+    EXPECT_EQ(item.m_SourceAddr.m_RegName, QStringLiteral("LW.B")) << "a bit register, with its bit";
+    EXPECT_EQ(item.m_DestAddr.m_HasBit, 1u);
     EXPECT_EQ(item.m_TriggerAddr.m_Width, CAddr::Word);
 }
 
@@ -205,6 +207,8 @@ TEST_F(DataTransDialogsTest, NewTimedItemSurvivesSaveAndReopen)
     EXPECT_EQ(item.m_Count, 5);
     EXPECT_EQ(item.m_SourceAddr.m_Width, CAddr::Word);
     EXPECT_EQ(item.m_DestAddr.m_Width, CAddr::Word);
+    EXPECT_EQ(item.m_SourceAddr.m_RegName, QStringLiteral("LW")) << "a word register, without a bit";
+    EXPECT_EQ(item.m_DestAddr.m_HasBit, 0u);
     EXPECT_EQ(item.m_SourceAddr.BuildRecord(), added.m_SourceAddr.BuildRecord());
     EXPECT_EQ(item.m_DestAddr.BuildRecord(), added.m_DestAddr.BuildRecord());
     EXPECT_TRUE(item.IsEqual(added));

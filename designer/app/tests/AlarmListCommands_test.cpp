@@ -1,0 +1,135 @@
+// 设置 > 报警设置 and the alarm list's commands through the main window.
+#include "CEventAlarmListDlg.h"
+#include "CMainFrame.h"
+#include "CWX700Doc.h"
+#include "CWX700Project.h"
+#include "CommandIds.h"
+#include "DesignerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+QPushButton* ButtonNamed(QWidget& a_Dlg, const QString& a_Caption)
+{
+    for (QPushButton* button : a_Dlg.findChildren<QPushButton*>())
+        if (button->text() == a_Caption)
+            return button;
+    return nullptr;
+}
+
+// The list's entry dialog answers with a new alarm at word a_Word.
+void AnswerWithAlarm(CEventAlarmListDlg& a_List, quint32 a_Word)
+{
+    a_List.SetItemEditor([a_Word](CEventDefineItem& a_Item, bool, bool) {
+        a_Item.m_Addr.Init(CAddr::Bit, 1);
+        a_Item.m_Addr.m_WordAddr = a_Word;
+        a_Item.m_Message = QStringLiteral("Alarm");
+        return true;
+    });
+}
+
+// The list edits a copy of one project: when the project closes or another
+// one opens, the copy goes with it, unconfirmed edits and all.
+TEST(AlarmListCommands, ChangingTheProjectWhileTheListIsShownLeavesTheNextProjectUntouched)
+{
+    QTemporaryDir dir;
+    const QString first = WriteFixtureProject(dir.path(), QStringLiteral("First.HPX"), {1});
+    const QString second = WriteFixtureProject(dir.path(), QStringLiteral("Second.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), first});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(list->isVisible());
+    AnswerWithAlarm(*list, 4);
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("增  加")), Qt::LeftButton);
+    ASSERT_EQ(list->Table()->rowCount(), 1);
+
+    // A second 报警设置 brings the same list to the front with its edit.
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    EXPECT_EQ(designer.Frame().AlarmListDlg(), list);
+    EXPECT_EQ(list->Table()->rowCount(), 1);
+
+    designer.Frame().OpenProjectFile(second);
+    ASSERT_EQ(designer.Doc().GetPathName(), second);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_TRUE(list->Working().m_Items.isEmpty());
+    // The list's commands reach only a shown list: no question, no change.
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_DELETE));
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_MODIFY));
+    EXPECT_TRUE(designer.m_Sink.m_Messages.isEmpty()) << designer.m_Sink.Texts().join(';').toStdString();
+
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    EXPECT_EQ(list->Table()->rowCount(), 0);
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("确  定")), Qt::LeftButton);
+    EXPECT_TRUE(designer.Doc().GetProject()->m_EventDefine.m_Items.isEmpty());
+
+    // Shown again and the project closed: nothing is left to reach.
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    AnswerWithAlarm(*list, 5);
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("增  加")), Qt::LeftButton);
+    designer.m_Sink.QueueAnswer(MsgAnswer::No);  // the confirmed empty list is not saved
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_FILE_CLOSE_PROJECT));
+    ASSERT_EQ(designer.Doc().GetProject(), nullptr);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_FALSE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_MODIFY));
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_DELETE));
+
+    designer.Frame().OpenProjectFile(first);
+    ASSERT_NE(designer.Doc().GetProject(), nullptr);
+    EXPECT_TRUE(designer.Doc().GetProject()->m_EventDefine.m_Items.isEmpty()) << "nothing was confirmed";
+}
+
+// The alarm list's pop-up commands act on the shown list.
+TEST(AlarmListCommands, PopUpCommandsReachTheShownList)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Alarms.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    AnswerWithAlarm(*list, 4);
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("增  加")), Qt::LeftButton);
+    list->Table()->selectRow(0);
+    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_DELETE));
+    EXPECT_EQ(designer.m_Sink.Texts(), QStringList{QStringLiteral("确定删除？")});
+    EXPECT_EQ(list->Table()->rowCount(), 0);
+    EXPECT_TRUE(designer.Frame().ExecuteCommand(ID_ALARM_LIST_MODIFY));
+    EXPECT_EQ(designer.m_Sink.Texts().last(), QStringLiteral("请先选择一行"));
+}
+
+// Ports swapped while the list is shown: OK writes the addresses as the
+// project now has them, not as they were when the list was shown.
+TEST(AlarmListCommands, SwappedPortsReachTheShownList)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Swap.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    CEventDefineItem stored;
+    stored.m_Addr.Init(CAddr::Bit, 1);
+    stored.m_Addr.m_Port = 0;
+    stored.m_Message = QStringLiteral("On COM0");
+    designer.Doc().GetProject()->m_EventDefine.m_Items = {stored};
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM0"));
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_SWAP_PORTS));
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM1"));
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("确  定")), Qt::LeftButton);
+    EXPECT_EQ(designer.Doc().GetProject()->m_EventDefine.m_Items[0].m_Addr.m_Port, 1);
+}
+
+} // namespace

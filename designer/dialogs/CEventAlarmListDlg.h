@@ -1,0 +1,94 @@
+#pragma once
+
+#include "CEventDefine.h"
+#include "CItemListDlg.h"
+
+#include <functional>
+
+class CAddr;
+class CWX700Doc;
+class QCheckBox;
+class QComboBox;
+
+// Lists the project's events and alarms with the settings they share (font
+// size, language, font, alarm frame, pop-up) and adds, changes and removes
+// them on a working copy that OK writes back. The window is modeless and
+// lives on while hidden: it takes the project's events each time it goes from
+// hidden to shown, and lets its copy go when it hides, so showing it again
+// while it is open keeps what the user has not confirmed yet.
+class CEventAlarmListDlg : public CItemListDlg
+{
+    Q_OBJECT
+
+public:
+    // Runs the entry dialog on the item (English only: the texts are shown
+    // in the 8-dot font); true on OK. Bound to the modal entry dialog; tests
+    // replace it.
+    using ItemEditor = std::function<bool(CEventDefineItem& a_Item, bool a_New, bool a_EnglishOnly)>;
+
+    CEventAlarmListDlg(CWX700Doc& a_Doc, QWidget* a_pParent = nullptr);
+
+    void SetItemEditor(ItemEditor a_Editor) { m_Editor = std::move(a_Editor); }
+
+    // An address as the list dialogs show it: the register name followed by
+    // the address (the panel's bits as word "." bit in hexadecimal; a PLC
+    // register in its protocol's radixes). A PLC register the port's protocol
+    // lacks shows its name alone.
+    static QString AddrText(const CAddr& a_Addr);
+    // "LOCAL" for the panel's own registers, else "COM" and the port index.
+    static QString PortText(const CAddr& a_Addr);
+
+    void OnAdd() override;
+    void OnDelete() override;
+    void OnModify() override;
+    void accept() override;
+    // The project closes or is replaced: the window hides and its working
+    // copy goes, without a question.
+    void Discard();
+    // The project's ports were swapped while the list is shown: the copy's
+    // addresses follow, so that OK writes them as the project now has them.
+    void SwapPorts(int a_PortA, int a_PortB);
+
+    const CEventDefine& Working() const { return m_Working; }
+    bool IsEnglishOnly() const { return m_bEnglishOnly; }
+    QComboBox* FontSizeCombo() const { return m_pFontSize; }
+    QComboBox* LanguageCombo() const { return m_pLanguage; }
+    QComboBox* FontCombo() const { return m_pFont; }
+    QComboBox* AlarmFrameCombo() const { return m_pAlarmFrame; }
+    QCheckBox* AutoPopupCheck() const { return m_pAutoPopup; }
+
+protected:
+    void showEvent(QShowEvent* a_pEvent) override;
+    void hideEvent(QHideEvent* a_pEvent) override;
+
+private:
+    void CreateControls();
+    QLayout* CreateSettingsRow();
+    void Load();
+    void Unload();
+    void FillAlarmFrames();
+    void ApplyFontSize(int a_Index);
+    void BuildRows();
+    bool RunEntryDialog(CEventDefineItem& a_Item, bool a_New);
+    void ShowRowMenu(const QPoint& a_Pos);
+
+    void OnFontSizeChosen(int a_Index);
+    void StripNonEnglishMessages();
+    void OnLanguageChosen(int a_Index);
+    void OnFontChosen();
+    void OnLanguageSettings();
+    void OnAlarmFrameChosen();
+    void OnAutoPopupClicked();
+
+    CWX700Doc& m_Doc;
+    CEventDefine m_Working;
+    bool m_bEnglishOnly = false;
+    int m_PreviousFontSize = 1;
+    ItemEditor m_Editor;
+
+    QComboBox* m_pFontSize = nullptr;
+    QComboBox* m_pLanguage = nullptr;
+    QComboBox* m_pFont = nullptr;
+    QComboBox* m_pAlarmFrame = nullptr;
+    QCheckBox* m_pAutoPopup = nullptr;
+};

@@ -13,6 +13,12 @@
 #include "CPositionPropDlg.h"
 #include "CDynamicText.h"
 #include "CStaticText.h"
+#include "CStaticTextPropDlg.h"
+#include "CDynTextPropDlg.h"
+#include "CAsciiGE.h"
+#include "CAsciiPropDlg.h"
+#include "CEventListGE.h"
+#include "CEventListPropDlg.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CWX700View.h"
@@ -227,6 +233,28 @@ TEST_F(PropertyPanelsTest, TypingIntoThePanelOfADeletedFrameTouchesNothing)
     QTest::keyClicks(panel.DescriptionEdit(), "x");
     panel.CommitPendingEdit();
     SUCCEED() << "the address sanitizer watches the freed frame";
+}
+
+// The view gives every panel the same fixed place: a panel whose controls
+// need more room is drawn cut off, its right-hand fields clipped. Each text,
+// ASCII string and event list panel fits it with its element bound.
+TEST_F(PropertyPanelsTest, TextAsciiAndEventListPanelsFitTheirPlace)
+{
+    CHMIFrame& frame = *Doc().GetCurrentFrame();
+    auto* ascii = new CAsciiGE;
+    frame.AddElement(ascii);
+    auto* list = new CEventListGE;
+    frame.AddElement(list);
+    const QSize place = CWX700View::kPanelRect.size();
+    const QList<QWidget*> panels = {&Select<CStaticTextPropDlg>(m_pText), &Select<CDynTextPropDlg>(m_pDynamicText),
+                                    &Select<CAsciiPropDlg>(ascii), &Select<CEventListPropDlg>(list)};
+    for (QWidget* panel : panels) {
+        SCOPED_TRACE(panel->metaObject()->className());
+        const QSize needed = panel->minimumSizeHint();
+        EXPECT_LE(needed.width(), place.width());
+        EXPECT_LE(needed.height(), place.height());
+        EXPECT_EQ(panel->size(), place);
+    }
 }
 
 } // namespace

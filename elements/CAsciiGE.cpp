@@ -26,7 +26,22 @@ CAsciiGE::CAsciiGE()
 {
     m_Type = ElementAscii;
     m_Addr.Init(CAddr::Word, 0);
+    FitAddrLength();
     RecalcSize();
+}
+
+void CAsciiGE::SetCharCount(quint32 a_Count)
+{
+    m_CharCount = a_Count;
+    FitAddrLength();
+}
+
+void CAsciiGE::FitAddrLength()
+{
+    quint64 words = (quint64(m_CharCount) + 1) / 2;
+    if (m_Addr.m_Width == CAddr::DoubleWord)
+        words += words % 2;
+    m_Addr.m_Length = quint32(std::min<quint64>(words, UINT32_MAX));
 }
 
 QString CAsciiGE::GlyphSet()
@@ -94,9 +109,12 @@ void CAsciiGE::CopyFrom(const CGraphElement& a_Source)
     m_Addr.CopyFrom(ascii->m_Addr);
 }
 
+// A changed port puts the address back on the panel's first word; it still
+// spans the string's characters.
 void CAsciiGE::RevalidateAddresses()
 {
     m_Addr.RevalidatePort();
+    FitAddrLength();
 }
 
 void CAsciiGE::SwapPorts(int a_PortA, int a_PortB)

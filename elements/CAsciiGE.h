@@ -29,7 +29,9 @@ public:
 
     // Stores the size index, then RecalcSize.
     void SetFontSize(quint32 a_Size);
-    void SetCharCount(quint32 a_Count) { m_CharCount = a_Count; }
+    // Stores the count; the address then spans the registers that hold that
+    // many characters (two a word).
+    void SetCharCount(quint32 a_Count);
     // "A" repeated character-count times (at most as many as a panel is
     // dots wide).
     QString GetSampleText() const;
@@ -46,6 +48,9 @@ private:
     // The size index; one outside the table (a damaged file) counts as the
     // default.
     quint32 UsedSize() const;
+    // The address's length in words for the count: two characters a word, an
+    // even number of words for a double-word register.
+    void FitAddrLength();
     ElementTextFont TextFont() const;
     quint32 CompileGlyphSet(CByteArray& a_Image);
 };

@@ -57,9 +57,10 @@ TEST(AsciiElement, CompilesItsRecordAndOneGlyphSetPerSize)
     const QList<WalkedElement>& elements = walk.m_Frames.at(0).m_Elements;
     ASSERT_EQ(elements.size(), 3);
     // rectangle 2,3 to 41,18 (5 x 8 dots by 16); one address read cyclically
-    // (the panel's word LW 40); the text list; attribute word: reversed, 5
+    // (the panel's word LW 40, 3 words for the 5 characters); the text list;
+    // attribute word: reversed, 5
     const quint32 at = elements[0].m_Offset;
-    EXPECT_EQ(image.mid(at, 24), HexBytes("02032912 01000100 0300ff00 ff220100 28000000 04000000"));
+    EXPECT_EQ(image.mid(at, 24), HexBytes("02032912 01000100 0300ff00 ff220300 28000000 04000000"));
     EXPECT_EQ(image.mid(at + 28, 4), HexBytes("01100500"));
     EXPECT_EQ(image.mid(elements[1].m_Offset + 28, 4), HexBytes("01002c00"));  // 300: its low byte
 
@@ -72,6 +73,34 @@ TEST(AsciiElement, CompilesItsRecordAndOneGlyphSetPerSize)
         EXPECT_EQ(ImageU8(image, text), 6);  // a text record
         EXPECT_EQ(ImageU8(image, ImageU32(image, text + 1)), 95);  // the glyphs of codes 32 to 126
     }
+}
+
+// The registers read are those that hold the characters, two a word: from a
+// new string on, after every count and after its port changed under it.
+TEST(AsciiElement, AddressSpansTheCharacters)
+{
+    CImageTestProject project;
+    CAsciiGE ascii;
+    EXPECT_EQ(ascii.m_Addr.m_Length, 2u) << "three characters";
+    struct Case {
+        quint32 width, count, words;
+    } const cases[] = {
+        {CAddr::Word, 5, 3},       {CAddr::Word, 1, 1},       {CAddr::Word, 24, 12},
+        {CAddr::DoubleWord, 5, 4}, {CAddr::DoubleWord, 4, 2}, {CAddr::Word, 4294967295u, 2147483648u},
+    };
+    for (const Case& c : cases) {
+        ascii.m_Addr.m_Width = c.width;
+        ascii.SetCharCount(c.count);
+        EXPECT_EQ(ascii.m_Addr.m_Length, c.words) << c.width << " " << c.count;
+    }
+    ascii.m_Addr.m_Width = CAddr::Word;
+    ascii.SetCharCount(7);
+    ascii.m_Addr.m_Port = 0;
+    g_PortChanged[0] = 1;
+    static_cast<CGraphElement&>(ascii).RevalidateAddresses();
+    g_PortChanged[0] = 0;
+    EXPECT_TRUE(ascii.m_Addr.IsOnPanel());
+    EXPECT_EQ(ascii.m_Addr.m_Length, 4u);
 }
 
 TEST(AsciiElement, FieldsSurviveTheProjectFileAndCopies)

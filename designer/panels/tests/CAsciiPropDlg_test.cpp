@@ -119,6 +119,19 @@ TEST_F(AsciiPropDlgTest, ALargerSizeCutsTheCountAndTheAddressLength)
     EXPECT_EQ(m_Ascii.GetHeight(), 12);
 }
 
+// A string placed and never edited reads the registers its panel shows: the
+// three letters of a new string need two words.
+TEST_F(AsciiPropDlgTest, ANewStringHoldsTheLengthItsPanelShows)
+{
+    m_Bench.SetScreen(192, 64);
+    CAsciiGE fresh;
+    m_pPanel->SetElement(&fresh);
+    EXPECT_EQ(ShownLength(), "2");
+    EXPECT_EQ(fresh.m_Addr.m_Length, 2u);
+    EXPECT_EQ(fresh.m_Addr.BuildRecord().m_Count, 2u);
+    m_pPanel->SetElement(nullptr);
+}
+
 // A wider string at the right edge is moved back inside the screen.
 TEST_F(AsciiPropDlgTest, AWiderStringAtTheEdgeMovesBackInside)
 {

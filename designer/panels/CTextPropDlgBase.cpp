@@ -84,13 +84,13 @@ void CTextPropDlgBase::ShowFont()
 }
 
 // The language and its fonts do not apply while the built-in font draws the
-// text; size 8 has nothing but the built-in font.
+// text; size 8 has nothing but the built-in font. The project's language
+// settings ("..") stay at hand.
 void CTextPropDlgBase::EnableFontControls()
 {
     const TextFont font = GetTextFont();
     const bool builtin = UsesBuiltin(font);
     m_pLanguage->setEnabled(!builtin);
-    m_pLanguageButton->setEnabled(!builtin);
     m_pFont->setEnabled(!builtin);
     m_pBuiltin->setChecked(builtin);
     m_pBuiltin->setEnabled(TextSizeHasBuiltinFont(font.m_Size) && font.m_Size != kSmallestSize);

@@ -192,6 +192,22 @@ TEST_F(StaticTextPropDlgTest, EachLanguageGivesTheTextItsFont)
     EXPECT_FALSE(m_Bench.m_Windows.m_bModified);
 }
 
+// The built-in font disables the language and font lists, not the
+// project's language settings.
+TEST_F(StaticTextPropDlgTest, LanguageSettingsStayAtHandUnderTheBuiltinFont)
+{
+    Bind();
+    ChooseEntry(m_pPanel->SizeCombo(), "8(仅限英文)");
+    ASSERT_TRUE(m_Text.UsesBuiltinFont());
+    EXPECT_FALSE(m_pPanel->LanguageCombo()->isEnabled());
+    EXPECT_FALSE(m_pPanel->FontCombo()->isEnabled());
+    EXPECT_TRUE(m_pPanel->LanguageButton()->isEnabled());
+    m_Bench.m_Windows.Reset();
+    QTest::mouseClick(m_pPanel->LanguageButton(), Qt::LeftButton);
+    EXPECT_EQ(m_Bench.m_Windows.Count(kWmCommand), 1) << "the language settings command";
+    EXPECT_TRUE(m_Text.UsesBuiltinFont());
+}
+
 // A text whose font this computer lacks, in a state the rules would
 // correct (Chinese text under the built-in font), is shown as it stands.
 TEST_F(StaticTextPropDlgTest, BindingChangesNothing)

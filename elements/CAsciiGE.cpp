@@ -39,7 +39,7 @@ void CAsciiGE::SetCharCount(quint32 a_Count)
 void CAsciiGE::FitAddrLength()
 {
     quint64 words = (quint64(m_CharCount) + 1) / 2;
-    if (m_Addr.m_Width == CAddr::DoubleWord)
+    if (m_Addr.m_Width != CAddr::Word)
         words += words % 2;
     m_Addr.m_Length = quint32(std::min<quint64>(words, UINT32_MAX));
 }

@@ -49,7 +49,7 @@ private:
     // default.
     quint32 UsedSize() const;
     // The address's length in words for the count: two characters a word, an
-    // even number of words for a double-word register.
+    // even number of words for any register that is not a word register.
     void FitAddrLength();
     ElementTextFont TextFont() const;
     quint32 CompileGlyphSet(CByteArray& a_Image);

@@ -145,6 +145,15 @@ int CRegisterPropDlg::MaxDigits(quint32 a_Type, quint32 a_Width)
     }
 }
 
+quint32 CRegisterPropDlg::WidthForType(quint32 a_Type, quint32 a_Width)
+{
+    switch (a_Type) {
+    case CRegisterGE::TypeFloat: return CRegisterGE::WidthTwoWords;
+    case CRegisterGE::TypeDouble: return CRegisterGE::WidthFourWords;
+    default: return a_Width >= CRegisterGE::WidthFourWords ? CRegisterGE::WidthOneWord : a_Width;
+    }
+}
+
 void CRegisterPropDlg::SetElement(CGraphElement* a_pElement)
 {
     m_pReg = dynamic_cast<CRegisterGE*>(a_pElement);
@@ -240,24 +249,16 @@ void CRegisterPropDlg::RunTypeRules(bool a_Store)
     m_pInput->setEnabled(true);
     m_pGrade->setEnabled(false);
 
-    quint32 width = std::min<quint32>(m_pReg->m_DataWidth, CRegisterGE::WidthFourWords);
+    const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
     const qsizetype fourWords = m_pWidth->findText(kFourWords);
-    if (type != CRegisterGE::TypeDouble) {
-        if (fourWords >= 0)
-            m_pWidth->removeItem(int(fourWords));
-        if (width == CRegisterGE::WidthFourWords)
-            width = CRegisterGE::WidthOneWord;
-    }
+    if (type != CRegisterGE::TypeDouble && fourWords >= 0)
+        m_pWidth->removeItem(int(fourWords));
     switch (type) {
     case CRegisterGE::TypeHex: m_pDecimals->setEnabled(false); break;
-    case CRegisterGE::TypeFloat:
-        width = CRegisterGE::WidthTwoWords;
-        m_pWidth->setEnabled(false);
-        break;
+    case CRegisterGE::TypeFloat: m_pWidth->setEnabled(false); break;
     case CRegisterGE::TypeDouble:
         if (fourWords < 0)
             m_pWidth->addItem(kFourWords);
-        width = CRegisterGE::WidthFourWords;
         m_pWidth->setEnabled(false);
         break;
     case CRegisterGE::TypePassword:
@@ -421,9 +422,7 @@ void CRegisterPropDlg::OnTypeChosen(int a_Index)
         return;
     int digits = m_pDigits->currentIndex();
     int decimals = m_pDecimals->currentIndex();
-    const quint32 width = type == CRegisterGE::TypeDouble ? quint32(CRegisterGE::WidthFourWords)
-                          : type == CRegisterGE::TypeFloat ? quint32(CRegisterGE::WidthTwoWords)
-                                                           : std::min<quint32>(m_pReg->m_DataWidth, 1);
+    const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
     if (MaxDigits(type, width) < digits + decimals) {
         digits = 4;
         decimals = 0;

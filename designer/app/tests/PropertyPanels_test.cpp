@@ -12,6 +12,8 @@
 #include "CPicturePropDlg.h"
 #include "CPositionPropDlg.h"
 #include "CDynamicText.h"
+#include "CFunckeyGE.h"
+#include "CRegisterGE.h"
 #include "CStaticText.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
@@ -246,6 +248,12 @@ TEST_F(PropertyPanelsTest, EveryElementPanelFitsThePanelArea)
             continue;
         SCOPED_TRACE(type);
         CGraphElement* element = CreateElementOfType(type, CRect{10, 10, 50, 40}, 0);
+        if (auto* key = dynamic_cast<CFunckeyGE*>(element)) {
+            key->m_ActionKind = CFunckeyGE::ActionWord;
+            key->m_WordSet.SetMode(CFunckeyGE::WordIncrement);  // every word-set row shown
+        } else if (auto* reg = dynamic_cast<CRegisterGE*>(element)) {
+            reg->m_DataType = CRegisterGE::TypeDouble;  // "4WORD" in the width list
+        }
         frame.AddElement(element);
         QWidget& panel = Select<QWidget>(element);
         const QSize needed = panel.minimumSizeHint();

@@ -151,7 +151,7 @@ quint32 CRegisterPropDlg::WidthForType(quint32 a_Type, quint32 a_Width)
     switch (a_Type) {
     case CRegisterGE::TypeFloat: return CRegisterGE::WidthTwoWords;
     case CRegisterGE::TypeDouble: return CRegisterGE::WidthFourWords;
-    default: return a_Width >= CRegisterGE::WidthFourWords ? CRegisterGE::WidthOneWord : a_Width;
+    default: return a_Width >= CRegisterGE::WidthFourWords ? quint32(CRegisterGE::WidthOneWord) : a_Width;
     }
 }
 

@@ -255,7 +255,7 @@ void CGlobalSetDlg::accept()
 
 void CGlobalSetDlg::reject()
 {
-    if (ShowMessage(DesignerString(IDS_DISCARD_CHANGES), MsgButtons::YesNo, MsgIcon::Question,
+    if (ShowMessage(DesignerString(IDS_DISCARD_CHANGES), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
                     DesignerString(IDS_CONFIRM_CAPTION))
         == MsgAnswer::Yes)
         QDialog::reject();

@@ -139,6 +139,7 @@ TEST_F(GlobalSetDlgTest, CancelAsksAndOnlyYesClosesWithoutChanges)
     ASSERT_EQ(m_Bench.m_Sink.m_Messages.size(), 2);
     EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Text, QStringLiteral("是否放弃可能的更改？"));
     EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Caption, QStringLiteral("确定"));
+    EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Buttons, MsgButtons::YesNoDefaultNo) << "Enter keeps the dialog";
     EXPECT_EQ(Param().m_Flags, 0u);
     EXPECT_FALSE(m_Bench.Doc().IsModified());
 }

@@ -344,3 +344,9 @@ void CEventAlarmListDlg::SwapPorts(int a_PortA, int a_PortB)
     m_Working.SwapPorts(a_PortA, a_PortB);
     BuildRows();
 }
+
+void CEventAlarmListDlg::RevalidateAddresses()
+{
+    m_Working.RevalidateAddresses();
+    BuildRows();
+}

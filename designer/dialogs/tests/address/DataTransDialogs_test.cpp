@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -60,7 +61,7 @@ TEST_F(DataTransDialogsTest, NewItemStartsTimedWithEveryFieldSetAndReopensUnchan
 {
     const CDataTransItem item = RunItem(nullptr, [](CDataTransItemDlg& a_Dlg) {
         EXPECT_TRUE(a_Dlg.TimedRadio()->isChecked());
-        EXPECT_FALSE(a_Dlg.TriggerEditor()->parentWidget()->isVisible());
+        EXPECT_FALSE(a_Dlg.TriggerEditor()->isVisible());
         EXPECT_FALSE(a_Dlg.ExecutionsEdit()->isEnabled());
     });
     EXPECT_EQ(item.m_Timed, 1u);
@@ -101,6 +102,21 @@ TEST_F(DataTransDialogsTest, TriggeredItemKeepsItsPeriodAndBitWidthLeavesTheTrig
     EXPECT_EQ(item.m_SourceAddr.m_RegName, QStringLiteral("LW.B")) << "a bit register, with its bit";
     EXPECT_EQ(item.m_DestAddr.m_HasBit, 1u);
     EXPECT_EQ(item.m_TriggerAddr.m_Width, CAddr::Word);
+}
+
+// Each address sits in one frame captioned with what it is for, not in a
+// frame of its own inside another.
+TEST_F(DataTransDialogsTest, EachAddressEditorIsCaptionedWithItsRole)
+{
+    CDataTransItemDlg dlg(m_Bench.Project());
+    QStringList titles;
+    for (const QGroupBox* group : dlg.findChildren<QGroupBox*>())
+        titles << group->title();
+    titles.sort();
+    QStringList expected{QStringLiteral("数据传输"), QStringLiteral("触发地址"), QStringLiteral("源地址"),
+                         QStringLiteral("目标地址")};
+    expected.sort();
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_F(DataTransDialogsTest, ProjectWithoutFramesOffersOnlyAllFrames)

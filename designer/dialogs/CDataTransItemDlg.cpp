@@ -95,6 +95,8 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
     frameRow->addWidget(new QLabel(QStringLiteral("0表示所有窗口有效")));
     grid->addWidget(new QLabel(QStringLiteral("有效窗口：")), 4, 0);
     grid->addLayout(frameRow, 4, 1);
+    // Space the address editors add goes beside the fields, not into them.
+    grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
 
     auto* data = new QGroupBox(QStringLiteral("数据传输"));
@@ -110,6 +112,7 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
     dataGrid->addWidget(new QLabel(QStringLiteral("数据类型:")), 0, 0);
     dataGrid->addLayout(widthRow, 0, 1);
     m_pCount = AddNumber(dataGrid, 1, QStringLiteral("传输寄存器位(字)数："), 1, 128, QString());
+    dataGrid->setColumnStretch(2, 1);
     layout->addWidget(data);
 
     auto* addresses = new QHBoxLayout;

@@ -121,6 +121,19 @@ TEST_F(DataTransDialogsTest, EachAddressEditorIsCaptionedWithItsRole)
     EXPECT_EQ(titles, expected);
 }
 
+// Shown with the trigger address the dialog is three editors wide; the
+// number fields keep a number's width beside their notes.
+TEST_F(DataTransDialogsTest, NumberFieldsDoNotStretchWithTheAddressEditors)
+{
+    CDataTransItemDlg dlg(m_Bench.Project());
+    dlg.show();
+    PressSpace(dlg.TriggeredRadio());
+    ASSERT_TRUE(dlg.TriggerEditor()->isVisible());
+    dlg.adjustSize();
+    for (const CNumEdit* edit : {dlg.ExecutionsEdit(), dlg.PeriodEdit(), dlg.CountEdit()})
+        EXPECT_LT(edit->width(), dlg.width() / 3) << edit->width() << " of " << dlg.width();
+}
+
 TEST_F(DataTransDialogsTest, ProjectWithoutFramesOffersOnlyAllFrames)
 {
     CPanelTestBench empty;

@@ -200,6 +200,24 @@ QPushButton* ButtonNamed(QWidget& a_Dlg, const QString& a_Caption)
     return nullptr;
 }
 
+// A stored project may hold two equal transfers (a file written before
+// duplicates were refused): OK with nothing changed keeps both.
+TEST_F(DataTransDialogsTest, OkKeepsEveryStoredTransfer)
+{
+    CDataTransItem stored;
+    stored.m_Timed = 1;
+    stored.m_Period = 10;
+    stored.m_Executions = 1;
+    stored.m_Count = 1;
+    m_Bench.Project().m_DataTransList.m_Items = {stored, stored};
+    CDataTransListDlg dlg(m_Bench.Doc());
+    dlg.show();
+    ASSERT_EQ(dlg.Table()->rowCount(), 2);
+    QTest::mouseClick(ButtonNamed(dlg, QStringLiteral("确  定")), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(m_Bench.Project().m_DataTransList.m_Items.size(), 2);
+}
+
 TEST_F(DataTransDialogsTest, NewTimedItemSurvivesSaveAndReopen)
 {
     CDataTransListDlg dlg(m_Bench.Doc());

@@ -27,8 +27,12 @@ void BindDialogCommands(CMainFrame& a_Frame)
     a_Frame.SetDialogCommand(ID_SET_LANGUAGE, [frame] {
         CWX700Project* project = GetActiveProject();
         CLangSetDlg dialog(project->m_LangDefine, project->m_SysParam, frame);
-        if (dialog.exec() == QDialog::Accepted)
-            SetActiveDocModified(true);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        SetActiveDocModified(true);
+        // An alarm list shown meanwhile offers the languages as they now are.
+        if (CEventAlarmListDlg* list = frame->AlarmListDlg(); list && list->isVisible())
+            list->RefillLanguages();
     });
     a_Frame.SetDialogCommand(ID_MISSION, [frame] {
         TransferTool tool{

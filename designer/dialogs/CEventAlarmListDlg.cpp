@@ -297,6 +297,11 @@ void CEventAlarmListDlg::OnFontChosen()
 void CEventAlarmListDlg::OnLanguageSettings()
 {
     OpenLanguageSettings();
+    RefillLanguages();
+}
+
+void CEventAlarmListDlg::RefillLanguages()
+{
     FillLanguageCombo(m_pLanguage, int(m_Working.m_LangIndex));
 }
 

@@ -53,6 +53,9 @@ public:
     // are reset the same way, so OK writes back no address the new port
     // cannot hold, and every other unconfirmed edit stays.
     void RevalidateAddresses();
+    // The project's languages changed: the language list shows them,
+    // keeping the stored language index.
+    void RefillLanguages();
 
     const CEventDefine& Working() const { return m_Working; }
     bool IsEnglishOnly() const { return m_bEnglishOnly; }

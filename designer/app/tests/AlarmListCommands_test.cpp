@@ -1,5 +1,6 @@
 // 设置 > 报警设置 and the alarm list's commands through the main window.
 #include "CEventAlarmListDlg.h"
+#include "CLangSetDlg.h"
 #include "CMainFrame.h"
 #include "CNewProjectPlc.h"
 #include "CNewProjectPlcCom.h"
@@ -15,6 +16,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -193,6 +195,31 @@ TEST(AlarmListCommands, PortsResetWhileTheListIsShownReachItsCopy)
     EXPECT_EQ(items[0].m_Addr.m_RegName, QStringLiteral("LW"));
     EXPECT_EQ(items[0].m_Message, QStringLiteral("On COM0"));
     EXPECT_EQ(items[1].m_Addr.m_WordAddr, 4u) << "the unconfirmed addition is kept";
+}
+
+// 语言设置 from the menu while the list is shown: its language list offers
+// the languages the project now has, as after its own ".." button.
+TEST(AlarmListCommands, LanguagesChangedWhileTheListIsShownReachItsLanguageList)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Languages.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    ASSERT_EQ(list->LanguageCombo()->count(), 1);
+
+    const bool stayedOpen = RunModal([&] { designer.Frame().ExecuteCommand(ID_SET_LANGUAGE); },
+                                     [&](QDialog& a_Dialog) {
+        auto& languages = dynamic_cast<CLangSetDlg&>(a_Dialog);
+        ChooseComboItem(languages.CountCombo(), languages.CountCombo()->findText(QStringLiteral("2")));
+        QTest::mouseClick(languages.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_FALSE(stayedOpen);
+    ASSERT_EQ(designer.Doc().GetProject()->m_LangDefine.m_Items.GetCount(), 2);
+    EXPECT_EQ(list->LanguageCombo()->count(), 2);
+    EXPECT_EQ(list->LanguageCombo()->currentIndex(), 0) << "the stored language stays chosen";
 }
 
 } // namespace

@@ -45,6 +45,9 @@ CRegisterEdit* LimitEdit(CPanelForm& a_Form)
 CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     : CPropPanel(a_pParent)
 {
+    // Two columns, so that the panel fits the view's panel area: what the
+    // number shows and how it is entered on the left, with pairs that belong
+    // together sharing a row; the address and the position on the right.
     CPanelForm form(this);
     form.Row(QStringLiteral("类  型："));
     m_pType = form.Combo({QStringLiteral("十进制有符号数"), QStringLiteral("十进制无符号数"),
@@ -52,7 +55,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
                           QStringLiteral("双精度浮点"), QStringLiteral("密码")});
     form.Row(QStringLiteral("整数位："));
     m_pDigits = DigitCombo(form);
-    form.Row(QStringLiteral("小数位："));
+    form.Text(QStringLiteral("小数位："));
     m_pDecimals = DigitCombo(form);
     form.Row(QStringLiteral("数据宽度："));
     m_pWidth = form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
@@ -63,15 +66,13 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Row();
     m_pFillZero = form.Check(QStringLiteral("前导零"));
     m_pReverse = form.Check(QStringLiteral("反相"));
-    form.Row(QStringLiteral("对齐:"));
+    form.Text(QStringLiteral("对齐:"));
     m_pAlign = form.Combo({QStringLiteral("左对齐"), QStringLiteral("右对齐"), QStringLiteral("居中")});
     form.Row();
     m_pInput = form.Check(QStringLiteral("允许输入"));
     form.Row(QStringLiteral("密码等级："));
     m_pGrade = form.Combo(Numbers(8));
-    form.Row();
     m_pKeep = form.Check(QStringLiteral("不改变当前等级"));
-    form.Column();
     form.Row();
     m_pLimits = form.Check(QStringLiteral("输入上下限"));
     form.Row(QStringLiteral("输入最小值："));
@@ -142,6 +143,15 @@ int CRegisterPropDlg::MaxDigits(quint32 a_Type, quint32 a_Width)
     case CRegisterGE::TypeFloat:
     case CRegisterGE::TypeDouble: return 10;
     default: return 0;
+    }
+}
+
+quint32 CRegisterPropDlg::WidthForType(quint32 a_Type, quint32 a_Width)
+{
+    switch (a_Type) {
+    case CRegisterGE::TypeFloat: return CRegisterGE::WidthTwoWords;
+    case CRegisterGE::TypeDouble: return CRegisterGE::WidthFourWords;
+    default: return a_Width >= CRegisterGE::WidthFourWords ? quint32(CRegisterGE::WidthOneWord) : a_Width;
     }
 }
 
@@ -240,24 +250,16 @@ void CRegisterPropDlg::RunTypeRules(bool a_Store)
     m_pInput->setEnabled(true);
     m_pGrade->setEnabled(false);
 
-    quint32 width = std::min<quint32>(m_pReg->m_DataWidth, CRegisterGE::WidthFourWords);
+    const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
     const qsizetype fourWords = m_pWidth->findText(kFourWords);
-    if (type != CRegisterGE::TypeDouble) {
-        if (fourWords >= 0)
-            m_pWidth->removeItem(int(fourWords));
-        if (width == CRegisterGE::WidthFourWords)
-            width = CRegisterGE::WidthOneWord;
-    }
+    if (type != CRegisterGE::TypeDouble && fourWords >= 0)
+        m_pWidth->removeItem(int(fourWords));
     switch (type) {
     case CRegisterGE::TypeHex: m_pDecimals->setEnabled(false); break;
-    case CRegisterGE::TypeFloat:
-        width = CRegisterGE::WidthTwoWords;
-        m_pWidth->setEnabled(false);
-        break;
+    case CRegisterGE::TypeFloat: m_pWidth->setEnabled(false); break;
     case CRegisterGE::TypeDouble:
         if (fourWords < 0)
             m_pWidth->addItem(kFourWords);
-        width = CRegisterGE::WidthFourWords;
         m_pWidth->setEnabled(false);
         break;
     case CRegisterGE::TypePassword:
@@ -421,9 +423,7 @@ void CRegisterPropDlg::OnTypeChosen(int a_Index)
         return;
     int digits = m_pDigits->currentIndex();
     int decimals = m_pDecimals->currentIndex();
-    const quint32 width = type == CRegisterGE::TypeDouble ? quint32(CRegisterGE::WidthFourWords)
-                          : type == CRegisterGE::TypeFloat ? quint32(CRegisterGE::WidthTwoWords)
-                                                           : std::min<quint32>(m_pReg->m_DataWidth, 1);
+    const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
     if (MaxDigits(type, width) < digits + decimals) {
         digits = 4;
         decimals = 0;

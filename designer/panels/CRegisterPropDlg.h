@@ -31,6 +31,9 @@ public:
 
     // Most digits (integer plus decimals) for a data type and width.
     static int MaxDigits(quint32 a_Type, quint32 a_Width);
+    // The width a register of the type has: the floating types fix theirs,
+    // and only double precision has four words.
+    static quint32 WidthForType(quint32 a_Type, quint32 a_Width);
 
     QComboBox* TypeCombo() const { return m_pType; }
     CDisableComboBox* DigitsCombo() const { return m_pDigits; }

@@ -15,7 +15,7 @@ CStaticTextPropDlg::CStaticTextPropDlg(QWidget* a_pParent)
     CPanelForm form(this);
     form.Row(QStringLiteral("文字串:"));
     m_pText = static_cast<QLineEdit*>(form.Field(new QLineEdit, 1));
-    m_pText->setMinimumWidth(240);
+    m_pText->setMinimumWidth(236);
     AddFontRows(form);
     form.Column();
     AddPosition(form);

@@ -12,10 +12,13 @@
 #include "CPicturePropDlg.h"
 #include "CPositionPropDlg.h"
 #include "CDynamicText.h"
+#include "CFunckeyGE.h"
+#include "CRegisterGE.h"
 #include "CStaticText.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CWX700View.h"
+#include "CanvasElementFactory.h"
 #include "CommandIds.h"
 #include "DesignerTestSupport.h"
 #include "IPropertyPanel.h"
@@ -227,6 +230,36 @@ TEST_F(PropertyPanelsTest, TypingIntoThePanelOfADeletedFrameTouchesNothing)
     QTest::keyClicks(panel.DescriptionEdit(), "x");
     panel.CommitPendingEdit();
     SUCCEED() << "the address sanitizer watches the freed frame";
+}
+
+// The view gives every panel one fixed area below the canvas: a panel whose
+// controls need more room is cut off or squeezed. Each panel is shown with an
+// address on a PLC port (the longest device texts) and its widest state.
+TEST_F(PropertyPanelsTest, EveryElementPanelFitsThePanelArea)
+{
+    CWX700Project& project = *Doc().GetProject();
+    project.m_PortCom[0].m_Used = 1;
+    project.m_PortCom[0].m_ProtocolId = 1;
+    LoadProjectLibraryState(int(project.m_ModelId), project.m_PortCom[0], project.m_PortCom[1], project.m_PortCom[2],
+                            project.m_PortCan);
+    CHMIFrame& frame = *Doc().GetCurrentFrame();
+    for (quint32 type = 0; type < ElementTypeCount; ++type) {
+        if (!CanCreateElement(type))
+            continue;
+        SCOPED_TRACE(type);
+        CGraphElement* element = CreateElementOfType(type, CRect{10, 10, 50, 40}, 0);
+        if (auto* key = dynamic_cast<CFunckeyGE*>(element)) {
+            key->m_ActionKind = CFunckeyGE::ActionWord;
+            key->m_WordSet.SetMode(CFunckeyGE::WordIncrement);  // every word-set row shown
+        } else if (auto* reg = dynamic_cast<CRegisterGE*>(element)) {
+            reg->m_DataType = CRegisterGE::TypeDouble;  // "4WORD" in the width list
+        }
+        frame.AddElement(element);
+        QWidget& panel = Select<QWidget>(element);
+        const QSize needed = panel.minimumSizeHint();
+        EXPECT_LE(needed.width(), CWX700View::kPanelRect.width()) << panel.metaObject()->className();
+        EXPECT_LE(needed.height(), CWX700View::kPanelRect.height()) << panel.metaObject()->className();
+    }
 }
 
 } // namespace

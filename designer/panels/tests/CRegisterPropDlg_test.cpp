@@ -122,6 +122,36 @@ TEST_F(RegisterPropDlgTest, DoublePrecisionOwnsTheFourWordWidth)
     EXPECT_FALSE(m_pPanel->WidthCombo()->isEnabled());
 }
 
+// Leaving double precision drops the four-word width for one word: the digits
+// must fit one word, not two.
+TEST_F(RegisterPropDlgTest, LeavingDoublePrecisionFitsTheDigitsToOneWord)
+{
+    struct Case
+    {
+        const char* m_Type;
+        int m_Digits;
+        int m_Decimals;
+    };
+    const Case cases[] = {
+        {"十进制有符号数", 4, 0},
+        {"十进制无符号数", 4, 0},
+        {"密码", 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Type);
+        m_Reg.m_DataType = CRegisterGE::TypeDouble;
+        m_Reg.m_DataWidth = CRegisterGE::WidthFourWords;
+        m_Reg.m_Digits = 4;
+        m_Reg.m_Decimals = 3;
+        Bind();
+        ChooseEntry(m_pPanel->TypeCombo(), c.m_Type);
+        EXPECT_EQ(m_Reg.m_DataWidth, CRegisterGE::WidthOneWord);
+        EXPECT_EQ(m_Reg.GetShowBits(), c.m_Digits);
+        EXPECT_EQ(m_Reg.GetFloatBits(), c.m_Decimals);
+        EXPECT_EQ(m_Reg.m_Addr.m_Length, 1u);
+    }
+}
+
 TEST_F(RegisterPropDlgTest, PasswordLocksInputOnAndLimitsOff)
 {
     m_Reg.m_LimitsOn = 1;

@@ -208,8 +208,6 @@ void CDataTransItemDlg::OnWidthClicked(quint32 a_Width)
     ApplyDisplayRules();
 }
 
-// The period is read for both kinds: a triggered transfer spaces its copies
-// by it too, and the field stays open for it.
 void CDataTransItemDlg::accept()
 {
     if (m_pTimed->isChecked()) {
@@ -219,7 +217,6 @@ void CDataTransItemDlg::accept()
     } else if (m_pTriggered->isChecked()) {
         m_Item.m_Timed = 0;
         m_Item.m_TriggerType = quint32(m_pTriggerType->currentIndex() + 1);
-        m_Item.m_Period = quint32(m_pPeriod->GetValue());
     }
     m_Item.m_ValidFrame = quint16(m_pFrame->currentText().toUInt());
     m_Item.m_Executions = quint16(m_pExecutions->GetValue());

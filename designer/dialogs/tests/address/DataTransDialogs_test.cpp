@@ -77,9 +77,7 @@ TEST_F(DataTransDialogsTest, NewItemStartsTimedWithEveryFieldSetAndReopensUnchan
     EXPECT_TRUE(again.IsEqual(item));
 }
 
-// The period edit stays open for a triggered transfer, whose copies it
-// spaces: what is typed there is stored.
-TEST_F(DataTransDialogsTest, TriggeredItemTakesThePeriodTypedAndBitWidthLeavesTheTrigger)
+TEST_F(DataTransDialogsTest, TriggeredItemKeepsItsPeriodAndBitWidthLeavesTheTrigger)
 {
     CDataTransItem stored;
     stored.m_TriggerType = 2;
@@ -98,7 +96,7 @@ TEST_F(DataTransDialogsTest, TriggeredItemTakesThePeriodTypedAndBitWidthLeavesTh
     });
     EXPECT_EQ(item.m_Timed, 0u);
     EXPECT_EQ(item.m_TriggerType, 2u);
-    EXPECT_EQ(item.m_Period, 50u);
+    EXPECT_EQ(item.m_Period, 33u);
     EXPECT_EQ(item.m_SourceAddr.m_Width, CAddr::Bit);
     EXPECT_EQ(item.m_DestAddr.m_Width, CAddr::Bit);
     EXPECT_EQ(item.m_SourceAddr.m_RegName, QStringLiteral("LW.B")) << "a bit register, with its bit";

@@ -2,6 +2,7 @@
 
 #include "AppWindows.h"
 #include "CComPortSelDlg.h"
+#include "CEventAlarmListDlg.h"
 #include "CLangSetDlg.h"
 #include "CMainFrame.h"
 #include "CMissionDlg.h"
@@ -13,7 +14,12 @@ void BindDialogCommands(CMainFrame& a_Frame)
 {
     CMainFrame* frame = &a_Frame;
     a_Frame.SetDialogCommand(ID_FILE_NEW_PROJECT, [frame] { RunNewProjectWizard(frame, frame->m_CommStartTab); });
-    a_Frame.SetDialogCommand(ID_SET_COMM, [frame] { RunModifyCommWizard(frame, frame->m_CommStartTab); });
+    // A list shown meanwhile edits a copy of the addresses that were reset.
+    a_Frame.SetDialogCommand(ID_SET_COMM, [frame] {
+        CEventAlarmListDlg* list = frame->AlarmListDlg();
+        if (RunModifyCommWizard(frame, frame->m_CommStartTab) && list && list->isVisible())
+            list->RevalidateAddresses();
+    });
     a_Frame.SetDialogCommand(ID_SELECT_COM_PORT, [frame] {
         CComPortSelDlg dialog(frame);
         dialog.exec();
@@ -21,8 +27,12 @@ void BindDialogCommands(CMainFrame& a_Frame)
     a_Frame.SetDialogCommand(ID_SET_LANGUAGE, [frame] {
         CWX700Project* project = GetActiveProject();
         CLangSetDlg dialog(project->m_LangDefine, project->m_SysParam, frame);
-        if (dialog.exec() == QDialog::Accepted)
-            SetActiveDocModified(true);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        SetActiveDocModified(true);
+        // An alarm list shown meanwhile offers the languages as they now are.
+        if (CEventAlarmListDlg* list = frame->AlarmListDlg(); list && list->isVisible())
+            list->RefillLanguages();
     });
     a_Frame.SetDialogCommand(ID_MISSION, [frame] {
         TransferTool tool{

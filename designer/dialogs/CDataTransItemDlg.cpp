@@ -23,14 +23,13 @@
 
 namespace {
 
-QGroupBox* AddressGroup(const QString& a_Caption, CAddrPropDlg*& a_pEditor, CAddr& a_Addr)
+// The address editor's own group carries the caption: one frame per address.
+CAddrPropDlg* AddressEditor(const QString& a_Caption, CAddr& a_Addr)
 {
-    auto* group = new QGroupBox(a_Caption);
-    auto* box = new QVBoxLayout(group);
-    a_pEditor = new CAddrPropDlg;
-    a_pEditor->SetAddr(&a_Addr);
-    box->addWidget(a_pEditor);
-    return group;
+    auto* editor = new CAddrPropDlg;
+    editor->SetCaption(a_Caption);
+    editor->SetAddr(&a_Addr);
+    return editor;
 }
 
 } // namespace
@@ -96,6 +95,8 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
     frameRow->addWidget(new QLabel(QStringLiteral("0表示所有窗口有效")));
     grid->addWidget(new QLabel(QStringLiteral("有效窗口：")), 4, 0);
     grid->addLayout(frameRow, 4, 1);
+    // Space the address editors add goes beside the fields, not into them.
+    grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
 
     auto* data = new QGroupBox(QStringLiteral("数据传输"));
@@ -111,12 +112,15 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
     dataGrid->addWidget(new QLabel(QStringLiteral("数据类型:")), 0, 0);
     dataGrid->addLayout(widthRow, 0, 1);
     m_pCount = AddNumber(dataGrid, 1, QStringLiteral("传输寄存器位(字)数："), 1, 128, QString());
+    dataGrid->setColumnStretch(2, 1);
     layout->addWidget(data);
 
     auto* addresses = new QHBoxLayout;
-    addresses->addWidget(AddressGroup(QStringLiteral("触发地址"), m_pTriggerEditor, m_Item.m_TriggerAddr));
-    addresses->addWidget(AddressGroup(QStringLiteral("源地址"), m_pSourceEditor, m_Item.m_SourceAddr));
-    addresses->addWidget(AddressGroup(QStringLiteral("目标地址"), m_pDestEditor, m_Item.m_DestAddr));
+    m_pTriggerEditor = AddressEditor(QStringLiteral("触发地址"), m_Item.m_TriggerAddr);
+    m_pSourceEditor = AddressEditor(QStringLiteral("源地址"), m_Item.m_SourceAddr);
+    m_pDestEditor = AddressEditor(QStringLiteral("目标地址"), m_Item.m_DestAddr);
+    for (CAddrPropDlg* editor : {m_pTriggerEditor, m_pSourceEditor, m_pDestEditor})
+        addresses->addWidget(editor);
     layout->addLayout(addresses);
 
     auto* buttons = new QDialogButtonBox;
@@ -181,7 +185,7 @@ void CDataTransItemDlg::ShowItem()
 void CDataTransItemDlg::ApplyDisplayRules()
 {
     const bool triggered = m_pTriggered->isChecked();
-    m_pTriggerEditor->parentWidget()->setVisible(triggered);
+    m_pTriggerEditor->setVisible(triggered);
     m_pTriggerType->setEnabled(triggered);
     m_pExecutions->setEnabled(triggered);
     m_pSourceEditor->UpdateFromElement();

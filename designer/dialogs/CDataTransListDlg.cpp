@@ -69,12 +69,12 @@ void CDataTransListDlg::OnModify()
     BuildRows();
 }
 
+// The list is written back as it stands: the dialog lets no two equal items
+// in, and a stored project's list keeps every item it had (re-adding them
+// one by one would drop a stored copy without a word).
 void CDataTransListDlg::accept()
 {
-    CDataTransList& transfers = m_Doc.GetProject()->m_DataTransList;
-    transfers.m_Items.clear();
-    for (const CDataTransItem& item : m_Working.m_Items)
-        transfers.AddItem(item);
+    m_Doc.GetProject()->m_DataTransList.m_Items = m_Working.m_Items;
     m_Doc.SetModifiedFlag();
     QDialog::accept();
 }

@@ -297,6 +297,11 @@ void CEventAlarmListDlg::OnFontChosen()
 void CEventAlarmListDlg::OnLanguageSettings()
 {
     OpenLanguageSettings();
+    RefillLanguages();
+}
+
+void CEventAlarmListDlg::RefillLanguages()
+{
     FillLanguageCombo(m_pLanguage, int(m_Working.m_LangIndex));
 }
 
@@ -342,5 +347,11 @@ void CEventAlarmListDlg::Discard()
 void CEventAlarmListDlg::SwapPorts(int a_PortA, int a_PortB)
 {
     m_Working.SwapPorts(a_PortA, a_PortB);
+    BuildRows();
+}
+
+void CEventAlarmListDlg::RevalidateAddresses()
+{
+    m_Working.RevalidateAddresses();
     BuildRows();
 }

@@ -48,6 +48,14 @@ public:
     // The project's ports were swapped while the list is shown: the copy's
     // addresses follow, so that OK writes them as the project now has them.
     void SwapPorts(int a_PortA, int a_PortB);
+    // The project's ports changed while the list is shown and the addresses
+    // on the changed ports were reset: the copy's addresses on those ports
+    // are reset the same way, so OK writes back no address the new port
+    // cannot hold, and every other unconfirmed edit stays.
+    void RevalidateAddresses();
+    // The project's languages changed: the language list shows them,
+    // keeping the stored language index.
+    void RefillLanguages();
 
     const CEventDefine& Working() const { return m_Working; }
     bool IsEnglishOnly() const { return m_bEnglishOnly; }

@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -107,7 +108,10 @@ void CEventAlarmSetDlg::CreateControls()
     m_pMessage->setTabChangesFocus(true);
     m_pMessage->setMaximumHeight(80);
     layout->addWidget(m_pMessage);
-    layout->addWidget(MakeOkCancelButtons(*this, [this] { accept(); }));
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, [this] { accept(); });
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确  定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取  消"));
+    layout->addWidget(buttons);
 
     connect(m_pAddrType, &QComboBox::activated, this, &CEventAlarmSetDlg::ApplyEnableRules);
     connect(m_pComparison, &QComboBox::activated, this, &CEventAlarmSetDlg::OnComparisonChosen);

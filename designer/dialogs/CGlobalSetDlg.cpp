@@ -141,11 +141,10 @@ QWidget* CGlobalSetDlg::CreatePlcGroup()
     plcBox->addWidget(m_pReportFrame);
     plcBox->addWidget(new QLabel(QStringLiteral("(WX->PLC)")));
     box->addWidget(plc);
-    auto* address = new QGroupBox(QStringLiteral("控制地址"));
-    auto* addressBox = new QVBoxLayout(address);
+    // The address editor's own group is the control address's frame.
     m_pAddrEditor = new CAddrPropDlg;
-    addressBox->addWidget(m_pAddrEditor);
-    box->addWidget(address);
+    m_pAddrEditor->SetCaption(QStringLiteral("控制地址"));
+    box->addWidget(m_pAddrEditor);
     for (QCheckBox* check : {m_pSwitchFrame, m_pReportFrame})
         connect(check, &QCheckBox::clicked, this, &CGlobalSetDlg::UpdateEnables);
     connect(m_pAddrEditor, &CAddrPropDlg::addrChanged, this, &CGlobalSetDlg::UpdateCaptions);
@@ -255,7 +254,7 @@ void CGlobalSetDlg::accept()
 
 void CGlobalSetDlg::reject()
 {
-    if (ShowMessage(DesignerString(IDS_DISCARD_CHANGES), MsgButtons::YesNo, MsgIcon::Question,
+    if (ShowMessage(DesignerString(IDS_DISCARD_CHANGES), MsgButtons::YesNoDefaultNo, MsgIcon::Question,
                     DesignerString(IDS_CONFIRM_CAPTION))
         == MsgAnswer::Yes)
         QDialog::reject();

@@ -214,6 +214,7 @@ int CNewProjectWizard::FinishModify()
             return 0;
         ReloadPortDefinitions(*project);
         project->RevalidateAddresses();
+        m_bAddressesReset = true;
     } else {
         if (!m_pProtocolPage->ApplyToProject(*project))
             return 0;
@@ -230,8 +231,9 @@ void RunNewProjectWizard(QWidget* a_Parent, int a_StartTab)
     wizard.exec();
 }
 
-void RunModifyCommWizard(QWidget* a_Parent, int a_StartTab)
+bool RunModifyCommWizard(QWidget* a_Parent, int a_StartTab)
 {
     CNewProjectWizard wizard(CNewProjectWizard::Mode::ModifyComm, a_StartTab, a_Parent);
     wizard.exec();
+    return wizard.AddressesReset();
 }

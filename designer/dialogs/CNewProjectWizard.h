@@ -35,6 +35,8 @@ public:
     CNewProjectName* NamePage() const { return m_pNamePage; }
     CNewProjectHmi* ModelPage() const { return m_pModelPage; }
     CNewProjectPlc* ProtocolPage() const { return m_pProtocolPage; }
+    // Modify mode: Finish changed ports and reset the addresses on them.
+    bool AddressesReset() const { return m_bAddressesReset; }
 
     void accept() override;
 
@@ -56,8 +58,11 @@ private:
     CNewProjectHmi* m_pModelPage = nullptr;
     CNewProjectPlc* m_pProtocolPage = nullptr;
     PortUses m_SavedPorts{};
+    bool m_bAddressesReset = false;
 };
 
-// Runs the wizard modally: a new project, or the open project's ports.
+// Runs the wizard modally: a new project, or the open project's ports; the
+// latter says whether the addresses on changed ports were reset
+// (g_PortChanged names those ports).
 void RunNewProjectWizard(QWidget* a_Parent, int a_StartTab);
-void RunModifyCommWizard(QWidget* a_Parent, int a_StartTab);
+bool RunModifyCommWizard(QWidget* a_Parent, int a_StartTab);

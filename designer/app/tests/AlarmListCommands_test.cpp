@@ -1,6 +1,11 @@
 // 设置 > 报警设置 and the alarm list's commands through the main window.
 #include "CEventAlarmListDlg.h"
+#include "CLangSetDlg.h"
 #include "CMainFrame.h"
+#include "CNewProjectPlc.h"
+#include "CNewProjectPlcCom.h"
+#include "CNewProjectWizard.h"
+#include "CPortCom.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "CommandIds.h"
@@ -8,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -130,6 +138,88 @@ TEST(AlarmListCommands, SwappedPortsReachTheShownList)
     EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM1"));
     QTest::mouseClick(ButtonNamed(*list, QStringLiteral("确  定")), Qt::LeftButton);
     EXPECT_EQ(designer.Doc().GetProject()->m_EventDefine.m_Items[0].m_Addr.m_Port, 1);
+}
+
+// 通讯设置 takes COM0 out of use while the list is shown: the copy's alarm on
+// COM0 falls back to the panel as the project's own did, so OK writes no
+// stale COM0 address back, and the alarm added meanwhile is kept.
+TEST(AlarmListCommands, PortsResetWhileTheListIsShownReachItsCopy)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Ports.HPX"), {1});
+    {
+        CWX700Doc doc;
+        ASSERT_EQ(doc.OnOpenDocument(path), 1);
+        CWX700Project& project = *doc.GetProject();
+        CPortCom& com0 = *project.GetPortCom(0);
+        com0.m_Used = 1;
+        com0.m_ProtocolId = 1;
+        CEventDefineItem stored;
+        stored.m_Addr.Init(CAddr::Word, 1);
+        stored.m_Addr.m_Port = 0;
+        stored.m_Addr.m_RegName = QStringLiteral("4X");
+        stored.m_Addr.m_WordAddr = 7;
+        stored.m_Message = QStringLiteral("On COM0");
+        project.m_EventDefine.m_Items = {stored};
+        ASSERT_EQ(doc.SaveTo(path, 1), 1);
+    }
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    ASSERT_EQ(list->Table()->rowCount(), 1);
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("COM0"));
+    AnswerWithAlarm(*list, 4);
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("增  加")), Qt::LeftButton);
+    ASSERT_EQ(list->Table()->rowCount(), 2);
+
+    designer.m_Sink.QueueAnswer(MsgAnswer::Yes);  // reset what was on the changed port
+    const bool stayedOpen = RunModal([&] { designer.Frame().ExecuteCommand(ID_SET_COMM); },
+                                     [&](QDialog& a_Dialog) {
+        auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+        ChooseComboItem(wizard.ProtocolPage()->ComPage(0)->ManufacturerCombo(), 0);
+        QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
+    });
+    ASSERT_FALSE(stayedOpen);
+    const CAddr& reset = designer.Doc().GetProject()->m_EventDefine.m_Items[0].m_Addr;
+    ASSERT_TRUE(reset.IsOnPanel()) << "the project's alarm fell back to the panel";
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_EQ(list->Table()->item(0, 1)->text(), QStringLiteral("LOCAL"));
+    EXPECT_EQ(list->Table()->item(0, 2)->text(), QStringLiteral("LW0"));
+
+    QTest::mouseClick(ButtonNamed(*list, QStringLiteral("确  定")), Qt::LeftButton);
+    const QList<CEventDefineItem>& items = designer.Doc().GetProject()->m_EventDefine.m_Items;
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_TRUE(items[0].m_Addr.IsOnPanel());
+    EXPECT_EQ(items[0].m_Addr.m_RegName, QStringLiteral("LW"));
+    EXPECT_EQ(items[0].m_Message, QStringLiteral("On COM0"));
+    EXPECT_EQ(items[1].m_Addr.m_WordAddr, 4u) << "the unconfirmed addition is kept";
+}
+
+// 语言设置 from the menu while the list is shown: its language list offers
+// the languages the project now has, as after its own ".." button.
+TEST(AlarmListCommands, LanguagesChangedWhileTheListIsShownReachItsLanguageList)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFixtureProject(dir.path(), QStringLiteral("Languages.HPX"), {1});
+    CDesignerHarness designer({QStringLiteral("KM510"), path});
+    designer.Frame().show();
+    QApplication::setActiveWindow(&designer.Frame());
+    ASSERT_TRUE(designer.Frame().ExecuteCommand(ID_SET_ALARM));
+    CEventAlarmListDlg* list = designer.Frame().AlarmListDlg();
+    ASSERT_EQ(list->LanguageCombo()->count(), 1);
+
+    const bool stayedOpen = RunModal([&] { designer.Frame().ExecuteCommand(ID_SET_LANGUAGE); },
+                                     [&](QDialog& a_Dialog) {
+        auto& languages = dynamic_cast<CLangSetDlg&>(a_Dialog);
+        ChooseComboItem(languages.CountCombo(), languages.CountCombo()->findText(QStringLiteral("2")));
+        QTest::mouseClick(languages.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    ASSERT_FALSE(stayedOpen);
+    ASSERT_EQ(designer.Doc().GetProject()->m_LangDefine.m_Items.GetCount(), 2);
+    EXPECT_EQ(list->LanguageCombo()->count(), 2);
+    EXPECT_EQ(list->LanguageCombo()->currentIndex(), 0) << "the stored language stays chosen";
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QTest>
 
@@ -139,6 +140,7 @@ TEST_F(GlobalSetDlgTest, CancelAsksAndOnlyYesClosesWithoutChanges)
     ASSERT_EQ(m_Bench.m_Sink.m_Messages.size(), 2);
     EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Text, QStringLiteral("是否放弃可能的更改？"));
     EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Caption, QStringLiteral("确定"));
+    EXPECT_EQ(m_Bench.m_Sink.m_Messages[0].m_Buttons, MsgButtons::YesNoDefaultNo) << "Enter keeps the dialog";
     EXPECT_EQ(Param().m_Flags, 0u);
     EXPECT_FALSE(m_Bench.Doc().IsModified());
 }
@@ -175,6 +177,21 @@ TEST_F(GlobalSetDlgTest, EnableRulesAndControlCaptions)
     ASSERT_TRUE(PressEnter());
     EXPECT_EQ(Param().m_PlcControl, 0u);
     EXPECT_EQ(Param().m_Flags, CSysParam::kPasswordOnWake);
+}
+
+// The control address sits in one frame captioned 控制地址, not in a frame of
+// its own inside it.
+TEST_F(GlobalSetDlgTest, GroupsAreCaptionedOnce)
+{
+    CGlobalSetDlg& dlg = Open();
+    QStringList titles;
+    for (const QGroupBox* group : dlg.findChildren<QGroupBox*>())
+        titles << group->title();
+    titles.sort();
+    QStringList expected{QStringLiteral("KM参数设定"), QStringLiteral("全局控制"), QStringLiteral("PLC控制"),
+                         QStringLiteral("控制地址"), QStringLiteral("密码设定(0~999999999)")};
+    expected.sort();
+    EXPECT_EQ(titles, expected);
 }
 
 TEST_F(GlobalSetDlgTest, ProjectWithoutFramesStoresFrameZero)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -60,7 +61,7 @@ TEST_F(DataTransDialogsTest, NewItemStartsTimedWithEveryFieldSetAndReopensUnchan
 {
     const CDataTransItem item = RunItem(nullptr, [](CDataTransItemDlg& a_Dlg) {
         EXPECT_TRUE(a_Dlg.TimedRadio()->isChecked());
-        EXPECT_FALSE(a_Dlg.TriggerEditor()->parentWidget()->isVisible());
+        EXPECT_FALSE(a_Dlg.TriggerEditor()->isVisible());
         EXPECT_FALSE(a_Dlg.ExecutionsEdit()->isEnabled());
     });
     EXPECT_EQ(item.m_Timed, 1u);
@@ -101,6 +102,34 @@ TEST_F(DataTransDialogsTest, TriggeredItemKeepsItsPeriodAndBitWidthLeavesTheTrig
     EXPECT_EQ(item.m_SourceAddr.m_RegName, QStringLiteral("LW.B")) << "a bit register, with its bit";
     EXPECT_EQ(item.m_DestAddr.m_HasBit, 1u);
     EXPECT_EQ(item.m_TriggerAddr.m_Width, CAddr::Word);
+}
+
+// Each address sits in one frame captioned with what it is for, not in a
+// frame of its own inside another.
+TEST_F(DataTransDialogsTest, EachAddressEditorIsCaptionedWithItsRole)
+{
+    CDataTransItemDlg dlg(m_Bench.Project());
+    QStringList titles;
+    for (const QGroupBox* group : dlg.findChildren<QGroupBox*>())
+        titles << group->title();
+    titles.sort();
+    QStringList expected{QStringLiteral("数据传输"), QStringLiteral("触发地址"), QStringLiteral("源地址"),
+                         QStringLiteral("目标地址")};
+    expected.sort();
+    EXPECT_EQ(titles, expected);
+}
+
+// Shown with the trigger address the dialog is three editors wide; the
+// number fields keep a number's width beside their notes.
+TEST_F(DataTransDialogsTest, NumberFieldsDoNotStretchWithTheAddressEditors)
+{
+    CDataTransItemDlg dlg(m_Bench.Project());
+    dlg.show();
+    PressSpace(dlg.TriggeredRadio());
+    ASSERT_TRUE(dlg.TriggerEditor()->isVisible());
+    dlg.adjustSize();
+    for (const CNumEdit* edit : {dlg.ExecutionsEdit(), dlg.PeriodEdit(), dlg.CountEdit()})
+        EXPECT_LT(edit->width(), dlg.width() / 3) << edit->width() << " of " << dlg.width();
 }
 
 TEST_F(DataTransDialogsTest, ProjectWithoutFramesOffersOnlyAllFrames)
@@ -167,6 +196,24 @@ QPushButton* ButtonNamed(QWidget& a_Dlg, const QString& a_Caption)
         if (button->text() == a_Caption)
             return button;
     return nullptr;
+}
+
+// A stored project may hold two equal transfers (a file written before
+// duplicates were refused): OK with nothing changed keeps both.
+TEST_F(DataTransDialogsTest, OkKeepsEveryStoredTransfer)
+{
+    CDataTransItem stored;
+    stored.m_Timed = 1;
+    stored.m_Period = 10;
+    stored.m_Executions = 1;
+    stored.m_Count = 1;
+    m_Bench.Project().m_DataTransList.m_Items = {stored, stored};
+    CDataTransListDlg dlg(m_Bench.Doc());
+    dlg.show();
+    ASSERT_EQ(dlg.Table()->rowCount(), 2);
+    QTest::mouseClick(ButtonNamed(dlg, QStringLiteral("确  定")), Qt::LeftButton);
+    EXPECT_FALSE(dlg.isVisible());
+    EXPECT_EQ(m_Bench.Project().m_DataTransList.m_Items.size(), 2);
 }
 
 TEST_F(DataTransDialogsTest, NewTimedItemSurvivesSaveAndReopen)

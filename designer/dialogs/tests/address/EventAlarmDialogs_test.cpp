@@ -165,6 +165,9 @@ TEST_F(EventAlarmDialogsTest, EntryFollowsTheAddressTypeAndComparison)
     CEventAlarmSetDlg dlg(false);
     CEventDefineItem item;
     ASSERT_TRUE(RunEntry(dlg, [](CEventAlarmSetDlg& d) {
+        const QDialogButtonBox* buttons = d.findChild<QDialogButtonBox*>();
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Ok)->text(), QStringLiteral("确  定"));
+        EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取  消"));
         EXPECT_EQ(d.AddrTypeCombo()->currentText(), QStringLiteral("位地址"));
         EXPECT_TRUE(d.OnRadio()->isChecked());
         EXPECT_TRUE(d.OnRadio()->isEnabled());

@@ -26,6 +26,7 @@
 int g_ScreenWidth = 0;
 int g_ScreenHeight = 0;
 std::function<bool()> CWX700Doc::s_CloseProject;
+std::function<void(const QString&)> CWX700Doc::s_ProjectFileOpened;
 
 namespace {
 
@@ -236,6 +237,8 @@ int CWX700Doc::OnOpenDocument(const QString& a_Path)
     }
     m_pProject->SetFilePaths(path);
     m_PathName = path;
+    if (s_ProjectFileOpened)
+        s_ProjectFileOpened(path);
     QDir::setCurrent(QFileInfo(path).absolutePath());
     SetModifiedFlag(false);
     return 1;

@@ -86,6 +86,10 @@ public:
     // false when the user cancelled; the designer binds it. Unbound,
     // OpenTemplateCopy resets the document itself.
     static std::function<bool()> s_CloseProject;
+    // Told the path of every project file the document opened, so that the
+    // designer's recent-file list holds it (a template copy as well as a file
+    // the user chose).
+    static std::function<void(const QString&)> s_ProjectFileOpened;
 
 private:
     void DeleteProject();

@@ -121,6 +121,7 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
     resize(860, 730);
     m_pAppWindowsBinding = std::make_unique<CScopedAppWindows>(m_pAppWindows.get());
     CWX700Doc::s_CloseProject = [this] { return CloseProject() != 0; };
+    CWX700Doc::s_ProjectFileOpened = [this](const QString& a_Path) { m_App.RecentFiles().Add(a_Path); };
     CPLCList::Instance();
     SetDialogCommand(ID_SET_GLOBAL, [this] {
         CGlobalSetDlg dialog(m_Doc, this);
@@ -144,6 +145,7 @@ CMainFrame::CMainFrame(CWX700App& a_App, CWX700Doc& a_Doc)
 CMainFrame::~CMainFrame()
 {
     CWX700Doc::s_CloseProject = nullptr;
+    CWX700Doc::s_ProjectFileOpened = nullptr;
     m_Router.RemoveTarget(this);
     m_pAppWindowsBinding.reset();
     m_pProjectLock->Release();
@@ -411,7 +413,6 @@ void CMainFrame::OpenProjectFile(const QString& a_Path)
         m_pProjectLock->Release();
         return;
     }
-    m_App.RecentFiles().Add(path);
     m_pView->SendMessage(UM_PROJECT_LOADED, 0, 0);
     if (CWX700Project* project = m_Doc.GetProject())
         g_ShowElementLabels = int(project->m_ShowElementLabels);

@@ -311,4 +311,32 @@ TEST(NewProjectWizard, WithoutATemplateTheNewProjectIsWrittenWithFrameOne)
         EXPECT_EQ(project.GetPortCom(port)->m_Used, 0u);
 }
 
+// Whether the model has a template project or not, the project the wizard
+// made is the first entry of the recent-file list.
+TEST(NewProjectWizard, TheNewProjectIsTheMostRecentFile)
+{
+    ScanHardwareLibrary();
+    CPLCManager::Instance();
+    for (const bool withTemplate : {true, false}) {
+        QTemporaryDir root;
+        QTemporaryDir noTemplates;
+        if (!withTemplate)
+            SetAppDirOverride(noTemplates.path());
+        CDesignerHarness designer;
+        designer.m_Sink.QueueAnswer(MsgAnswer::Yes);
+        CNewProjectName::s_ChooseFolder = [&root](const QString&, QWidget*, QString& a_Path) { a_Path = root.path(); };
+        RunModal([&] { designer.Frame().ExecuteCommand(ID_FILE_NEW_PROJECT); }, [&](QDialog& a_Dialog) {
+            auto& wizard = dynamic_cast<CNewProjectWizard&>(a_Dialog);
+            Click(wizard.NamePage()->BrowseButton());
+            QTest::keyClicks(wizard.NamePage()->NameEdit(), QStringLiteral("Fresh"));
+            Click(wizard.button(QWizard::FinishButton));
+        });
+        CNewProjectName::s_ChooseFolder = ChooseFolder;
+        SetAppDirOverride(QString());
+        const QString path = root.filePath(QStringLiteral("Fresh/Fresh.HPX"));
+        ASSERT_TRUE(QFile::exists(path)) << "with template: " << withTemplate;
+        EXPECT_EQ(designer.App().RecentFiles().At(0), path) << "with template: " << withTemplate;
+    }
+}
+
 } // namespace

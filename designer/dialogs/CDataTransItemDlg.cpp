@@ -34,16 +34,11 @@ CAddrPropDlg* AddressEditor(const QString& a_Caption, CAddr& a_Addr)
 
 } // namespace
 
-// A new transfer starts timed, with every field set, so that OK never stores
-// a transfer without a mode.
+// A new transfer starts timed (the item's other defaults stand), so that OK
+// never stores a transfer without a mode.
 CDataTransItemDlg::CDataTransItemDlg(const CWX700Project& a_Project, QWidget* a_pParent) : QDialog(a_pParent)
 {
     m_Item.m_Timed = 1;
-    m_Item.m_TriggerType = 0;
-    m_Item.m_Period = 10;
-    m_Item.m_ValidFrame = 0;
-    m_Item.m_Executions = 1;
-    m_Item.m_Count = 1;
     setWindowTitle(QStringLiteral("数据传输设定"));
     CreateControls(a_Project);
     ShowItem();
@@ -138,29 +133,13 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
 
 void CDataTransItemDlg::LoadFromItem(const CDataTransItem& a_Item)
 {
-    m_Item.m_Timed = a_Item.m_Timed;
-    m_Item.m_TriggerType = a_Item.m_TriggerType;
-    m_Item.m_Period = a_Item.m_Period;
-    m_Item.m_ValidFrame = a_Item.m_ValidFrame;
-    m_Item.m_Executions = a_Item.m_Executions;
-    m_Item.m_Count = a_Item.m_Count;
-    m_Item.m_TriggerAddr.CopyFrom(a_Item.m_TriggerAddr);
-    m_Item.m_SourceAddr.CopyFrom(a_Item.m_SourceAddr);
-    m_Item.m_DestAddr.CopyFrom(a_Item.m_DestAddr);
+    m_Item = a_Item;
     ShowItem();
 }
 
 void CDataTransItemDlg::SaveToItem(CDataTransItem& a_Item) const
 {
-    a_Item.m_Timed = m_Item.m_Timed;
-    a_Item.m_TriggerType = m_Item.m_TriggerType;
-    a_Item.m_Period = m_Item.m_Period;
-    a_Item.m_ValidFrame = m_Item.m_ValidFrame;
-    a_Item.m_Executions = m_Item.m_Executions;
-    a_Item.m_Count = m_Item.m_Count;
-    a_Item.m_TriggerAddr.CopyFrom(m_Item.m_TriggerAddr);
-    a_Item.m_SourceAddr.CopyFrom(m_Item.m_SourceAddr);
-    a_Item.m_DestAddr.CopyFrom(m_Item.m_DestAddr);
+    a_Item = m_Item;
 }
 
 void CDataTransItemDlg::ShowItem()

@@ -6,6 +6,7 @@
 #include "CNumSpinButton.h"
 #include "CWX700Project.h"
 #include "DataModeText.h"
+#include "DialogButtons.h"
 #include "WindowUtils.h"
 
 #include <QButtonGroup>
@@ -118,11 +119,8 @@ void CDataTransItemDlg::CreateControls(const CWX700Project& a_Project)
         addresses->addWidget(editor);
     layout->addLayout(addresses);
 
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("取消"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &CDataTransItemDlg::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &CDataTransItemDlg::reject);
+    QDialogButtonBox* buttons = MakeOkCancelButtons(*this, [this] { accept(); });
+    buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     layout->addWidget(buttons);
 
     connect(m_pTimed, &QRadioButton::clicked, this, &CDataTransItemDlg::ApplyDisplayRules);

@@ -1,7 +1,6 @@
 #include "CDataTransListDlg.h"
 
 #include "CDataTransItemDlg.h"
-#include "CEventAlarmListDlg.h"
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 
@@ -43,8 +42,8 @@ void CDataTransListDlg::BuildRows()
     QList<QStringList> rows;
     for (int row = 0; row < m_Working.m_Items.size(); ++row) {
         const CDataTransItem& item = m_Working.m_Items[row];
-        rows.append({QString::number(row), TriggerText(item), CEventAlarmListDlg::AddrText(item.m_SourceAddr),
-                     CEventAlarmListDlg::AddrText(item.m_DestAddr), QString::number(item.m_Count),
+        rows.append({QString::number(row), TriggerText(item), AddrText(item.m_SourceAddr),
+                     AddrText(item.m_DestAddr), QString::number(item.m_Count),
                      QString::number(item.m_Executions), QString::number(item.m_ValidFrame)});
     }
     ShowRows(rows);

@@ -8,13 +8,11 @@
 #include "CWX700Doc.h"
 #include "CWX700Project.h"
 #include "ComboUtils.h"
-#include "DataModeText.h"
 #include "DesignerStrings.h"
 #include "ImageLayout.h"
 #include "MessageSink.h"
 #include "ProjectCombos.h"
 #include "ProjectLangFont.h"
-#include "RegisterType.h"
 #include "TextUtils.h"
 
 #include <QCheckBox>
@@ -55,28 +53,6 @@ CEventAlarmListDlg::CEventAlarmListDlg(CWX700Doc& a_Doc, QWidget* a_pParent)
     setWindowTitle(QStringLiteral("事件与报警列表"));
     CreateControls();
     m_Editor = [this](CEventDefineItem& a_Item, bool a_New, bool) { return RunEntryDialog(a_Item, a_New); };
-}
-
-QString CEventAlarmListDlg::AddrText(const CAddr& a_Addr)
-{
-    if (a_Addr.IsOnPanel()) {
-        const QString word = QString::number(a_Addr.m_WordAddr);
-        if (a_Addr.m_Width != CAddr::Bit)
-            return a_Addr.m_RegName + word;
-        return a_Addr.m_RegName + QStringLiteral("%1.%2").arg(word, QString::number(a_Addr.m_Bit, 16).toUpper());
-    }
-    const RegisterType* type = a_Addr.FindRegDef();
-    if (!type)
-        return a_Addr.m_RegName;
-    QString text = a_Addr.m_RegName + FormatByDataMode(a_Addr.m_WordAddr, quint32(type->m_MasterDataMode));
-    if (type->m_HasSlave)
-        text += QLatin1Char('.') + FormatByDataMode(a_Addr.m_Bit, quint32(type->m_SlaveDataMode));
-    return text;
-}
-
-QString CEventAlarmListDlg::PortText(const CAddr& a_Addr)
-{
-    return a_Addr.IsOnPanel() ? QStringLiteral("LOCAL") : QStringLiteral("COM%1").arg(a_Addr.m_Port);
 }
 
 void CEventAlarmListDlg::CreateControls()

@@ -5,7 +5,6 @@
 
 #include <functional>
 
-class CAddr;
 class CWX700Doc;
 class QCheckBox;
 class QComboBox;
@@ -29,14 +28,6 @@ public:
     CEventAlarmListDlg(CWX700Doc& a_Doc, QWidget* a_pParent = nullptr);
 
     void SetItemEditor(ItemEditor a_Editor) { m_Editor = std::move(a_Editor); }
-
-    // An address as the list dialogs show it: the register name followed by
-    // the address (the panel's bits as word "." bit in hexadecimal; a PLC
-    // register in its protocol's radixes). A PLC register the port's protocol
-    // lacks shows its name alone.
-    static QString AddrText(const CAddr& a_Addr);
-    // "LOCAL" for the panel's own registers, else "COM" and the port index.
-    static QString PortText(const CAddr& a_Addr);
 
     void OnAdd() override;
     void OnDelete() override;

@@ -1,5 +1,9 @@
 #include "CItemListDlg.h"
 
+#include "CAddr.h"
+#include "DataModeText.h"
+#include "RegisterType.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -55,6 +59,28 @@ void CItemListDlg::ShowRows(const QList<QStringList>& a_Rows)
     for (int row = 0; row < a_Rows.size(); ++row)
         for (int column = 0; column < a_Rows[row].size(); ++column)
             m_pTable->setItem(row, column, new QTableWidgetItem(a_Rows[row][column]));
+}
+
+QString CItemListDlg::AddrText(const CAddr& a_Addr)
+{
+    if (a_Addr.IsOnPanel()) {
+        const QString word = QString::number(a_Addr.m_WordAddr);
+        if (a_Addr.m_Width != CAddr::Bit)
+            return a_Addr.m_RegName + word;
+        return a_Addr.m_RegName + QStringLiteral("%1.%2").arg(word, QString::number(a_Addr.m_Bit, 16).toUpper());
+    }
+    const RegisterType* type = a_Addr.FindRegDef();
+    if (!type)
+        return a_Addr.m_RegName;
+    QString text = a_Addr.m_RegName + FormatByDataMode(a_Addr.m_WordAddr, quint32(type->m_MasterDataMode));
+    if (type->m_HasSlave)
+        text += QLatin1Char('.') + FormatByDataMode(a_Addr.m_Bit, quint32(type->m_SlaveDataMode));
+    return text;
+}
+
+QString CItemListDlg::PortText(const CAddr& a_Addr)
+{
+    return a_Addr.IsOnPanel() ? QStringLiteral("LOCAL") : QStringLiteral("COM%1").arg(a_Addr.m_Port);
 }
 
 int CItemListDlg::SelectedRow() const

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+class CAddr;
 class QLayout;
 class QTableWidget;
 
@@ -33,6 +34,14 @@ public:
     void reject() override;
 
     QTableWidget* Table() const { return m_pTable; }
+
+    // An address as the list dialogs show it: the register name followed by
+    // the address (the panel's bits as word "." bit in hexadecimal; a PLC
+    // register in its protocol's radixes). A PLC register the port's protocol
+    // lacks shows its name alone.
+    static QString AddrText(const CAddr& a_Addr);
+    // "LOCAL" for the panel's own registers, else "COM" and the port index.
+    static QString PortText(const CAddr& a_Addr);
 
 protected:
     CItemListDlg(std::initializer_list<Column> a_Columns, QWidget* a_pParent);

@@ -102,7 +102,6 @@ void CLangSetDlg::FillLanguageLists()
             names.append(name);
     }
     for (const Row& row : m_Rows) {
-        row.m_pLanguage->clear();
         FillComboFromList(row.m_pLanguage, names, true);
         ComboSetCurSel(row.m_pLanguage, kComboError);
     }

@@ -315,7 +315,6 @@ void CEventAlarmListDlg::accept()
 
 void CEventAlarmListDlg::Discard()
 {
-    m_bModified = false;
     hide();
     Unload();
 }

@@ -1,6 +1,7 @@
 #include "RtAlarmList.h"
 
 #include "RtAlarmManager.h"
+#include "RtBytes.h"
 #include "RtCanvas.h"
 #include "RtImage.h"
 #include "RtImageRecords.h"
@@ -36,7 +37,7 @@ int CRtAlarmListElement::Load(uint32_t a_RecordOffset)
         return 0;
     uint8_t record[8] = {};
     m_Runtime.Image().ReadRecord(record, sizeof record);
-    m_Word = uint32_t(record[0] | record[1] << 8 | record[2] << 16 | uint32_t(record[3]) << 24);
+    m_Word = RtU32At(record);
     m_Separator = char(record[4]);
     m_Scroll = 0;
     return 1;

@@ -7,6 +7,7 @@
 #include "RtRuntime.h"
 #include "RtVariable.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -37,6 +38,8 @@ CRtAlarm::CRtAlarm(CRtRuntime& a_Runtime, const uint8_t* a_Record) : m_Runtime(a
     std::memcpy(&m_BeepSeconds, a_Record + 12, 2);
     std::memcpy(&m_MessageOffset, a_Record + 28, 4);
     m_Variable = std::make_unique<CRtVariable>(CRtAddress(a_Record + 16));
+    // The copy takes the address's whole byte length, whatever its count.
+    m_Bytes.resize(std::max<uint32_t>(m_Variable->Address().ByteLength(), sizeof(uint32_t)));
 }
 
 CRtAlarm::~CRtAlarm() = default;
@@ -63,13 +66,12 @@ bool CRtAlarm::IsActiveFor(int32_t v) const
 
 bool CRtAlarm::Evaluate()
 {
-    // The copy takes the address's whole byte length, whatever its count.
     const CRtAddress& address = m_Variable->Address();
-    std::vector<uint8_t> bytes(std::max<uint32_t>(address.ByteLength(), sizeof(uint32_t)), 0);
-    if (m_Runtime.Port(address.Port()).ReadValue(*m_Variable, bytes.data(), kReadContinuous) == 0
+    std::fill(m_Bytes.begin(), m_Bytes.end(), 0);
+    if (m_Runtime.Port(address.Port()).ReadValue(*m_Variable, m_Bytes.data(), kReadContinuous) == 0
         || m_Variable->Status() != kStatusOk)
         return false;
-    const bool active = IsActiveFor(SignedValue(bytes, address.ElementSize()));
+    const bool active = IsActiveFor(SignedValue(m_Bytes, address.ElementSize()));
     if (active == m_Active)
         return false;
     m_Active = active;

@@ -45,6 +45,7 @@ private:
     uint16_t m_BeepSeconds = 0;
     uint32_t m_MessageOffset = 0;
     std::unique_ptr<CRtVariable> m_Variable;
+    std::vector<uint8_t> m_Bytes;  // the value read each step
     bool m_Active = false;
     std::array<uint16_t, 6> m_Stamp{};
 };

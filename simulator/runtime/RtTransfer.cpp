@@ -1,5 +1,6 @@
 #include "RtTransfer.h"
 
+#include "RtBytes.h"
 #include "RtRuntime.h"
 
 #include <algorithm>
@@ -32,18 +33,17 @@ CRtTransfer::CRtTransfer(CRtRuntime& a_Runtime, const uint8_t* a_Record)
 
 uint32_t CRtTransfer::Interval() const
 {
-    const uint8_t* p = m_Record.data() + kIntervalAt;
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+    return RtU32At(m_Record.data() + kIntervalAt);
 }
 
 uint16_t CRtTransfer::Screen() const
 {
-    return uint16_t(m_Record[kScreenAt] | m_Record[kScreenAt + 1] << 8);
+    return RtU16At(m_Record.data() + kScreenAt);
 }
 
 uint16_t CRtTransfer::CopyLimit() const
 {
-    return uint16_t(m_Record[kCopiesAt] | m_Record[kCopiesAt + 1] << 8);
+    return RtU16At(m_Record.data() + kCopiesAt);
 }
 
 void CRtTransfer::RegisterTrigger()

@@ -25,6 +25,7 @@ CRtTrendGroup::CRtTrendGroup(CRtRuntime& a_Runtime, const uint8_t* a_Channel)
     m_SampleLength = m_Variable.Address().ByteLength();
     const uint32_t fits = m_SampleLength && m_SampleLength <= kMaxHistoryBytes ? kMaxHistoryBytes / m_SampleLength : 0;
     m_Capacity = std::min(RtU32At(a_Channel + kChannelCapacity), fits);
+    m_Read.resize(m_SampleLength);
 }
 
 bool CRtTrendGroup::IsDue()
@@ -48,9 +49,9 @@ void CRtTrendGroup::ReadPanel()
 {
     if (!IsDue() || !m_SampleLength)
         return;
-    std::vector<uint8_t> bytes(m_SampleLength);
-    if (m_Runtime.Port(m_Variable.Address().Port()).ReadValue(m_Variable, bytes.data(), kReadOnce))
-        AddSample(bytes.data());
+    std::fill(m_Read.begin(), m_Read.end(), 0);
+    if (m_Runtime.Port(m_Variable.Address().Port()).ReadValue(m_Variable, m_Read.data(), kReadOnce))
+        AddSample(m_Read.data());
 }
 
 // The value of the read registered at the last due tick comes first; a read
@@ -59,9 +60,9 @@ void CRtTrendGroup::ReadPlc()
 {
     CRtCommPort& port = m_Runtime.Port(m_Variable.Address().Port());
     if (m_SampleLength) {
-        std::vector<uint8_t> bytes(m_SampleLength);
-        if (port.ReadValue(m_Variable, bytes.data(), kReadOnce))
-            AddSample(bytes.data());
+        std::fill(m_Read.begin(), m_Read.end(), 0);
+        if (port.ReadValue(m_Variable, m_Read.data(), kReadOnce))
+            AddSample(m_Read.data());
     }
     if (IsDue() && !port.IsQueued(m_Variable))
         port.Register(m_Variable, kReadOnce);

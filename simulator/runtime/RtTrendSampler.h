@@ -51,6 +51,7 @@ private:
     // A ring of m_Capacity samples, allocated at the first sample; m_Newest
     // is the slot of sample 0.
     std::vector<uint8_t> m_Samples;
+    std::vector<uint8_t> m_Read;  // the value a step reads
     uint32_t m_Newest = 0;
     uint32_t m_Count = 0;
     uint32_t m_LastTick = 0;

@@ -1,6 +1,7 @@
 #include "RtValueAction.h"
 
 #include "RtAddress.h"
+#include "RtBytes.h"
 
 #include <algorithm>
 
@@ -25,9 +26,8 @@ ValueRange RangeOf(const CRtAddress& a_Address, uint32_t a_Bytes, int32_t a_Limi
 int64_t ReadValue(const RtValueBytes& a_Bytes, uint32_t a_Width, const ValueRange& a_Range)
 {
     if (a_Width == 4)
-        return int32_t(uint32_t(a_Bytes[0]) | uint32_t(a_Bytes[1]) << 8 | uint32_t(a_Bytes[2]) << 16 |
-                       uint32_t(a_Bytes[3]) << 24);
-    const uint16_t word = uint16_t(a_Bytes[0] | a_Bytes[1] << 8);
+        return int32_t(RtU32At(a_Bytes.data()));
+    const uint16_t word = RtU16At(a_Bytes.data());
     return a_Range.low < 0 ? int64_t(int16_t(word)) : int64_t(word);
 }
 

@@ -54,22 +54,10 @@ ClockReading ReadPanelClock(CRtRuntime& a_Runtime, IRtHost& a_Host)
 // Frame 1, and the alarm screen 2 with an event list over the whole panel.
 QString WriteAlarmProject(const QString& a_Dir)
 {
-    const QString path = QDir(a_Dir).filePath(QStringLiteral("Alarms.HPX"));
-    CWX700Doc doc;
-    auto* project = new CWX700Project;
-    project->m_ModelId = 1;
-    doc.SetProject(project);
-    doc.SetPanelSize(192, 64);
-    for (quint16 number : {quint16(1), kAlarmFrame}) {
-        auto* frame = new CHMIFrame;
-        frame->SetID(number);
-        frame->SetDesc(QStringLiteral("画面%1").arg(number));
-        if (number == kAlarmFrame)
-            frame->AddElement(new CEventListGE);
-        project->AddFrame(frame);
-    }
-    EXPECT_EQ(doc.SaveTo(path, 1), 1);
-    return path;
+    return WriteFixtureProject(a_Dir, QStringLiteral("Alarms.HPX"), {1, kAlarmFrame}, [](CWX700Doc& a_Doc) {
+        a_Doc.SetPanelSize(192, 64);
+        a_Doc.FindFrame(kAlarmFrame)->AddElement(new CEventListGE);
+    });
 }
 
 QPushButton* ButtonNamed(QWidget& a_Dlg, const QString& a_Caption)

@@ -45,31 +45,23 @@ constexpr quint32 kTrendWord = 30;
 // 8-dot font on LW 20 and 21.
 QString WriteProject(const QString& a_Dir)
 {
-    const QString path = QDir(a_Dir).filePath(QStringLiteral("Bars.HPX"));
-    CWX700Doc doc;
-    auto* project = new CWX700Project;
-    project->m_ModelId = 1;
-    doc.SetProject(project);
-    auto* frame = new CHMIFrame;
-    frame->SetID(1);
-    frame->SetDesc(QStringLiteral("画面1"));
-    auto* bar = new CBarGE;
-    bar->SetRect(CRect{2, 2, 12, 42});
-    frame->AddElement(bar);
-    auto* ascii = new CAsciiGE;
-    ascii->m_Addr.m_WordAddr = kAsciiWord;
-    ascii->m_Addr.m_Length = 2;
-    ascii->SetCharCount(4);
-    ascii->SetFontSize(0);
-    ascii->SetLeft(12);
-    ascii->SetTop(2);
-    frame->AddElement(ascii);
-    auto* trend = new CTrendGE;
-    trend->SetRect(CRect{44, 2, 104, 42});
-    frame->AddElement(trend);
-    project->AddFrame(frame);
-    EXPECT_EQ(doc.SaveTo(path, 1), 1);
-    return path;
+    return WriteFixtureProject(a_Dir, QStringLiteral("Bars.HPX"), {1}, [](CWX700Doc& a_Doc) {
+        CHMIFrame* frame = a_Doc.FindFrame(1);
+        auto* bar = new CBarGE;
+        bar->SetRect(CRect{2, 2, 12, 42});
+        frame->AddElement(bar);
+        auto* ascii = new CAsciiGE;
+        ascii->m_Addr.m_WordAddr = kAsciiWord;
+        ascii->m_Addr.m_Length = 2;
+        ascii->SetCharCount(4);
+        ascii->SetFontSize(0);
+        ascii->SetLeft(12);
+        ascii->SetTop(2);
+        frame->AddElement(ascii);
+        auto* trend = new CTrendGE;
+        trend->SetRect(CRect{44, 2, 104, 42});
+        frame->AddElement(trend);
+    });
 }
 
 // A click on the element at the dot position (2 view pixels per dot); the

@@ -47,43 +47,35 @@ CRegisterGE* Field(int a_Top, quint32 a_Focus)
 // 4X 40, a field on 4X 40 and a field on LW 5.
 QString WriteKeysProject(const QString& a_Dir)
 {
-    const QString path = QDir(a_Dir).filePath(QStringLiteral("Keys.HPX"));
-    CWX700Doc doc;
-    auto* project = new CWX700Project;
-    project->m_ModelId = 1;
-    project->m_PortCom[0].m_Used = 1;
-    project->m_PortCom[0].m_ProtocolId = 1;
-    doc.SetProject(project);
-    auto* frame = new CHMIFrame;
-    frame->SetID(1);
-    frame->SetDesc(QStringLiteral("画面1"));
+    return WriteFixtureProject(a_Dir, QStringLiteral("Keys.HPX"), {1}, [](CWX700Doc& a_Doc) {
+        CWX700Project* project = a_Doc.GetProject();
+        project->m_PortCom[0].m_Used = 1;
+        project->m_PortCom[0].m_ProtocolId = 1;
+        CHMIFrame* frame = a_Doc.FindFrame(1);
 
-    auto* key = new CFunckeyGE;
-    key->m_KeyCode = kWriteKey;
-    key->m_ActionKind = CFunckeyGE::ActionWord;
-    key->m_WordSet.SetMode(CFunckeyGE::WordSetConstant);
-    key->m_WordSet.SetValue(1234);
-    key->m_Addr.m_Port = 0;
-    key->m_Addr.m_Width = CAddr::Word;
-    key->m_Addr.m_RegName = QStringLiteral("4X");
-    key->m_Addr.m_WordAddr = kPlcWord;
-    key->SetLeft(150);
-    key->SetTop(40);
-    key->SetFocusNumber(3);  // after both fields
-    key->RecalcSize();
-    frame->AddElement(key);
+        auto* key = new CFunckeyGE;
+        key->m_KeyCode = kWriteKey;
+        key->m_ActionKind = CFunckeyGE::ActionWord;
+        key->m_WordSet.SetMode(CFunckeyGE::WordSetConstant);
+        key->m_WordSet.SetValue(1234);
+        key->m_Addr.m_Port = 0;
+        key->m_Addr.m_Width = CAddr::Word;
+        key->m_Addr.m_RegName = QStringLiteral("4X");
+        key->m_Addr.m_WordAddr = kPlcWord;
+        key->SetLeft(150);
+        key->SetTop(40);
+        key->SetFocusNumber(3);  // after both fields
+        key->RecalcSize();
+        frame->AddElement(key);
 
-    CRegisterGE* onPlc = Field(0, 1);
-    onPlc->m_Addr.CopyFrom(key->m_Addr);
-    frame->AddElement(onPlc);
-    CRegisterGE* onPanel = Field(20, 2);
-    onPanel->m_Addr.Init(CAddr::Word, 1);
-    onPanel->m_Addr.m_WordAddr = kPanelWord;
-    frame->AddElement(onPanel);
-
-    project->AddFrame(frame);
-    EXPECT_EQ(doc.SaveTo(path, 1), 1);
-    return path;
+        CRegisterGE* onPlc = Field(0, 1);
+        onPlc->m_Addr.CopyFrom(key->m_Addr);
+        frame->AddElement(onPlc);
+        CRegisterGE* onPanel = Field(20, 2);
+        onPanel->m_Addr.Init(CAddr::Word, 1);
+        onPanel->m_Addr.m_WordAddr = kPanelWord;
+        frame->AddElement(onPanel);
+    });
 }
 
 class SimulatorOnTheImage {

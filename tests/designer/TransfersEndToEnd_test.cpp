@@ -42,29 +42,20 @@ CAddr PanelBit(quint32 a_Word)
 
 QString WriteTransferProject(const QString& a_Dir)
 {
-    const QString path = QDir(a_Dir).filePath(QStringLiteral("Transfer.HPX"));
-    CWX700Doc doc;
-    auto* project = new CWX700Project;
-    project->m_ModelId = 1;
-    doc.SetProject(project);
-    auto* frame = new CHMIFrame;
-    frame->SetID(1);
-    frame->SetDesc(QStringLiteral("画面1"));
-    auto* lamp = new CLedGE;
-    lamp->m_Addr.CopyFrom(PanelBit(kLampWord));
-    lamp->SetLeft(0);
-    lamp->SetTop(0);
-    frame->AddElement(lamp);
-    project->AddFrame(frame);
-    CDataTransItem transfer;
-    transfer.m_Timed = 1;
-    transfer.m_Period = kInterval;
-    transfer.m_Executions = 0;
-    transfer.m_SourceAddr.CopyFrom(PanelBit(kSourceWord));
-    transfer.m_DestAddr.CopyFrom(PanelBit(kLampWord));
-    EXPECT_EQ(project->m_DataTransList.AddItem(transfer), 1);
-    EXPECT_EQ(doc.SaveTo(path, 1), 1);
-    return path;
+    return WriteFixtureProject(a_Dir, QStringLiteral("Transfer.HPX"), {1}, [](CWX700Doc& a_Doc) {
+        auto* lamp = new CLedGE;
+        lamp->m_Addr.CopyFrom(PanelBit(kLampWord));
+        lamp->SetLeft(0);
+        lamp->SetTop(0);
+        a_Doc.FindFrame(1)->AddElement(lamp);
+        CDataTransItem transfer;
+        transfer.m_Timed = 1;
+        transfer.m_Period = kInterval;
+        transfer.m_Executions = 0;
+        transfer.m_SourceAddr.CopyFrom(PanelBit(kSourceWord));
+        transfer.m_DestAddr.CopyFrom(PanelBit(kLampWord));
+        EXPECT_EQ(a_Doc.GetProject()->m_DataTransList.AddItem(transfer), 1);
+    });
 }
 
 std::vector<int> LampDots(const CRtRuntime& a_Runtime)

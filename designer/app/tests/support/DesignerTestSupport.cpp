@@ -85,6 +85,21 @@ bool CScriptedFramePrompts::AskCopyFrame(quint16, quint16& a_Target)
 QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const QList<quint16>& a_Frames,
                             int a_LampsPerFrame)
 {
+    return WriteFixtureProject(a_Dir, a_Name, a_Frames, [&](CWX700Doc& a_Doc) {
+        for (quint16 number : a_Frames) {
+            CHMIFrame* frame = a_Doc.FindFrame(number);
+            for (int i = 0; i < a_LampsPerFrame; ++i) {
+                auto* lamp = new CLedGE;
+                lamp->SetRect(CRect{4 + 20 * i, 4, 20 + 20 * i, 20});
+                frame->AddElement(lamp);
+            }
+        }
+    });
+}
+
+QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const QList<quint16>& a_Frames,
+                            const std::function<void(CWX700Doc&)>& a_Fill)
+{
     const QString path = QDir(a_Dir).filePath(a_Name);
     CWX700Doc doc;
     auto* project = new CWX700Project;
@@ -94,13 +109,9 @@ QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const Q
         auto* frame = new CHMIFrame;
         frame->SetID(number);
         frame->SetDesc(QStringLiteral("画面%1").arg(number));
-        for (int i = 0; i < a_LampsPerFrame; ++i) {
-            auto* lamp = new CLedGE;
-            lamp->SetRect(CRect{4 + 20 * i, 4, 20 + 20 * i, 20});
-            frame->AddElement(lamp);
-        }
         project->AddFrame(frame);
     }
+    a_Fill(doc);
     EXPECT_EQ(doc.SaveTo(path, 1), 1);
     return path;
 }

@@ -72,6 +72,10 @@ void ChooseComboItem(QComboBox* a_Combo, int a_Item);
 // frames, each holding a_LampsPerFrame lamps; returns its path.
 QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const QList<quint16>& a_Frames,
                             int a_LampsPerFrame = 0);
+// Writes a project file of panel model 1 with the given (empty) frames after
+// a_Fill has added what the test needs to the document; returns its path.
+QString WriteFixtureProject(const QString& a_Dir, const QString& a_Name, const QList<quint16>& a_Frames,
+                            const std::function<void(CWX700Doc&)>& a_Fill);
 
 // A started designer: application with a profile of its own, main window,
 // recorded messages, launcher, file dialogs and frame prompts.

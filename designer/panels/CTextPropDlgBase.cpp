@@ -80,7 +80,7 @@ void CTextPropDlgBase::ShowFont()
     FillLanguageCombo(m_pLanguage, m_Language);
     m_Language = std::max(m_pLanguage->currentIndex(), 0);
     ShowFontList(font.m_Face);
-    m_pReverse->setChecked(BoundText()->IsReverse() != 0);
+    m_pReverse->setChecked(GetElement()->IsReverse() != 0);
 }
 
 // The language and its fonts do not apply while the built-in font draws the
@@ -108,7 +108,7 @@ void CTextPropDlgBase::ShowFontList(const QString& a_Face)
 
 void CTextPropDlgBase::ChangeFont(const TextFont& a_Font)
 {
-    CGraphElement* text = BoundText();
+    CGraphElement* text = GetElement();
     const TextFont old = GetTextFont();
     NotifyElementChanged(text);
     SetTextFont(a_Font);
@@ -171,7 +171,7 @@ void CTextPropDlgBase::OnLanguageButton()
     if (!CanEdit())
         return;
     OpenLanguageSettings();
-    if (BoundText())
+    if (GetElement())
         ShowFont();
 }
 
@@ -190,7 +190,7 @@ void CTextPropDlgBase::OnReverseClicked(bool a_Checked)
 {
     if (!CanEdit())
         return;
-    CGraphElement* text = BoundText();
+    CGraphElement* text = GetElement();
     ChangeGeometry(text, [&] { text->SetReverse(a_Checked ? 1 : 0); });
     m_pPosition->UpdateFromElement();
 }

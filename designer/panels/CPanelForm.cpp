@@ -75,6 +75,14 @@ QWidget* CPanelForm::Field(QWidget* a_pField, int a_Stretch)
     return a_pField;
 }
 
+QStringList CPanelForm::NumberItems(int a_Last)
+{
+    QStringList items;
+    for (int number = 0; number <= a_Last; ++number)
+        items << QString::number(number);
+    return items;
+}
+
 QComboBox* CPanelForm::Combo(const QStringList& a_Items)
 {
     auto* combo = new QComboBox;

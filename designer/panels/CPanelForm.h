@@ -36,6 +36,8 @@ public:
 
     // Fields appended to the current row.
     QComboBox* Combo(const QStringList& a_Items = {});
+    // The items "0" to a_Last, for a combo of numbers.
+    static QStringList NumberItems(int a_Last);
     CNumEdit* Edit(int a_Width = 56);
     // A spin button stepping the edit.
     CNumSpinButton* Spin(CNumEdit* a_pBuddy);

@@ -16,18 +16,10 @@ namespace {
 const QString kFourWords = QStringLiteral("4WORD");
 constexpr double kFloatMax = 3.4028234663852886e38;
 
-QStringList Numbers(int a_Last)
-{
-    QStringList items;
-    for (int i = 0; i <= a_Last; ++i)
-        items << QString::number(i);
-    return items;
-}
-
 CDisableComboBox* DigitCombo(CPanelForm& a_Form)
 {
     auto* combo = static_cast<CDisableComboBox*>(a_Form.Field(new CDisableComboBox));
-    combo->addItems(Numbers(10));
+    combo->addItems(CPanelForm::NumberItems(10));
     for (int i = 0; i < combo->count(); ++i)
         combo->EnableItem(i, 1);
     return combo;
@@ -71,7 +63,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Row();
     m_pInput = form.Check(QStringLiteral("允许输入"));
     form.Row(QStringLiteral("密码等级："));
-    m_pGrade = form.Combo(Numbers(8));
+    m_pGrade = form.Combo(CPanelForm::NumberItems(8));
     m_pKeep = form.Check(QStringLiteral("不改变当前等级"));
     form.Row();
     m_pLimits = form.Check(QStringLiteral("输入上下限"));

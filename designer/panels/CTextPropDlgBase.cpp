@@ -108,20 +108,19 @@ void CTextPropDlgBase::ShowFontList(const QString& a_Face)
 
 void CTextPropDlgBase::ChangeFont(const TextFont& a_Font)
 {
-    CGraphElement* text = GetElement();
     const TextFont old = GetTextFont();
-    NotifyElementChanged(text);
-    SetTextFont(a_Font);
-    const bool refused = (UsesBuiltin(a_Font) && HasNonEnglishText() && !AskYes(NonEnglishQuestion())) ||
-                         (HasScreen() && IsWiderThanScreen() && !AskYes(IDS_TEXT_TOO_WIDE_CUT));
-    if (refused) {
-        SetTextFont(old);
-    } else {
+    ChangeGeometry(GetElement(), [&] {
+        SetTextFont(a_Font);
+        const bool refused = (UsesBuiltin(a_Font) && HasNonEnglishText() && !AskYes(NonEnglishQuestion())) ||
+                             (HasScreen() && IsWiderThanScreen() && !AskYes(IDS_TEXT_TOO_WIDE_CUT));
+        if (refused) {
+            SetTextFont(old);
+            return;
+        }
         if (HasScreen())
             CutToScreenWidth();
         FilterForBuiltinFont();
-    }
-    NotifyElementChanged(text);
+    });
     m_pPosition->UpdateFromElement();
     ShowFont();
 }

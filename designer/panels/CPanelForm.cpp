@@ -83,6 +83,23 @@ QStringList CPanelForm::NumberItems(int a_Last)
     return items;
 }
 
+QComboBox* CPanelForm::WidthCombo()
+{
+    QComboBox* combo = Combo({QStringLiteral("单字"), QStringLiteral("双字")});
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
+    return combo;
+}
+
+void CPanelForm::ListFourWords(QComboBox* a_pWidth, bool a_Listed)
+{
+    static const QString fourWords = QStringLiteral("4WORD");
+    const int index = a_pWidth->findText(fourWords);
+    if (!a_Listed && index >= 0)
+        a_pWidth->removeItem(index);
+    else if (a_Listed && index < 0)
+        a_pWidth->addItem(fourWords);
+}
+
 QComboBox* CPanelForm::Combo(const QStringList& a_Items)
 {
     auto* combo = new QComboBox;

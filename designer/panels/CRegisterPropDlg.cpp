@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kFourWords = QStringLiteral("4WORD");
 constexpr double kFloatMax = 3.4028234663852886e38;
 
 CDisableComboBox* DigitCombo(CPanelForm& a_Form)
@@ -50,8 +49,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Text(QStringLiteral("小数位："));
     m_pDecimals = DigitCombo(form);
     form.Row(QStringLiteral("数据宽度："));
-    m_pWidth = form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
-    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
+    m_pWidth = form.WidthCombo();
     form.Row(QStringLiteral("显示大小："));
     m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
                           QStringLiteral("32")});
@@ -243,17 +241,11 @@ void CRegisterPropDlg::RunTypeRules(bool a_Store)
     m_pGrade->setEnabled(false);
 
     const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
-    const qsizetype fourWords = m_pWidth->findText(kFourWords);
-    if (type != CRegisterGE::TypeDouble && fourWords >= 0)
-        m_pWidth->removeItem(int(fourWords));
+    CPanelForm::ListFourWords(m_pWidth, type == CRegisterGE::TypeDouble);
     switch (type) {
     case CRegisterGE::TypeHex: m_pDecimals->setEnabled(false); break;
     case CRegisterGE::TypeFloat: m_pWidth->setEnabled(false); break;
-    case CRegisterGE::TypeDouble:
-        if (fourWords < 0)
-            m_pWidth->addItem(kFourWords);
-        m_pWidth->setEnabled(false);
-        break;
+    case CRegisterGE::TypeDouble: m_pWidth->setEnabled(false); break;
     case CRegisterGE::TypePassword:
         m_pDigits->setEnabled(false);
         m_pDecimals->setEnabled(false);

@@ -30,8 +30,7 @@ CFunckeyPropDlg::CFunckeyPropDlg(QWidget* a_pParent)
     form.Row(QStringLiteral("密码等级:"));
     m_pLevel = form.Combo(CPanelForm::NumberItems(8));
     form.Row(QStringLiteral("显示大小:"));
-    m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
-                          QStringLiteral("32")});
+    m_pSize = form.Combo(CPanelForm::SizeItems());
     form.Row();
     m_pHand = form.Check(QStringLiteral("手型"));
     m_pHidden = form.Check(QStringLiteral("隐藏"));

@@ -83,6 +83,11 @@ QStringList CPanelForm::NumberItems(int a_Last)
     return items;
 }
 
+QStringList CPanelForm::SizeItems()
+{
+    return {QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")};
+}
+
 QComboBox* CPanelForm::WidthCombo()
 {
     QComboBox* combo = Combo({QStringLiteral("单字"), QStringLiteral("双字")});

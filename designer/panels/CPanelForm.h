@@ -38,6 +38,8 @@ public:
     QComboBox* Combo(const QStringList& a_Items = {});
     // The items "0" to a_Last, for a combo of numbers.
     static QStringList NumberItems(int a_Last);
+    // The five display sizes, "8" to "32".
+    static QStringList SizeItems();
     // A data width field: one word, two words, and four words while
     // ListFourWords() lists them.
     QComboBox* WidthCombo();

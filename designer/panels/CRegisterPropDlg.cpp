@@ -51,8 +51,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Row(QStringLiteral("数据宽度："));
     m_pWidth = form.WidthCombo();
     form.Row(QStringLiteral("显示大小："));
-    m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
-                          QStringLiteral("32")});
+    m_pSize = form.Combo(CPanelForm::SizeItems());
     form.Row();
     m_pFillZero = form.Check(QStringLiteral("前导零"));
     m_pReverse = form.Check(QStringLiteral("反相"));

@@ -91,11 +91,6 @@ void CDynTextPropDlg::ShowStates()
     }
 }
 
-CGraphElement* CDynTextPropDlg::BoundText() const
-{
-    return m_pDynamic;
-}
-
 CTextPropDlgBase::TextFont CDynTextPropDlg::GetTextFont() const
 {
     return {m_pDynamic->GetFontSize(), m_pDynamic->GetFontName(), m_pDynamic->GetUseBuiltinFont()};

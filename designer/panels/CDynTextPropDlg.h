@@ -33,7 +33,6 @@ public:
     CAddrPropDlg* AddrDlg() const { return m_pAddr; }
 
 protected:
-    CGraphElement* BoundText() const override;
     TextFont GetTextFont() const override;
     void SetTextFont(const TextFont& a_Font) override;
     bool HasNonEnglishText() const override;

@@ -11,14 +11,6 @@
 
 namespace {
 
-QStringList Levels()
-{
-    QStringList items;
-    for (int level = 0; level <= 8; ++level)
-        items << QString::number(level);
-    return items;
-}
-
 bool HasAddress(quint32 a_ActionKind)
 {
     return a_ActionKind == CFunckeyGE::ActionBit || a_ActionKind == CFunckeyGE::ActionWord;
@@ -36,10 +28,9 @@ CFunckeyPropDlg::CFunckeyPropDlg(QWidget* a_pParent)
     form.Row(QStringLiteral("功能:"));
     m_pFunction = form.Combo({QStringLiteral("跳转画面"), QStringLiteral("位设定"), QStringLiteral("字设定")});
     form.Row(QStringLiteral("密码等级:"));
-    m_pLevel = form.Combo(Levels());
+    m_pLevel = form.Combo(CPanelForm::NumberItems(8));
     form.Row(QStringLiteral("显示大小:"));
-    m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
-                          QStringLiteral("32")});
+    m_pSize = form.Combo(CPanelForm::SizeItems());
     form.Row();
     m_pHand = form.Check(QStringLiteral("手型"));
     m_pHidden = form.Check(QStringLiteral("隐藏"));

@@ -23,8 +23,7 @@ CLedPropDlg::CLedPropDlg(QWidget* a_pParent)
     form.Row(QStringLiteral("形状:"));
     m_pShape = form.Combo({QStringLiteral("圆形"), QStringLiteral("方形")});
     form.Row(QStringLiteral("大小:"));
-    m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
-                          QStringLiteral("32")});
+    m_pSize = form.Combo(CPanelForm::SizeItems());
     form.Row();
     m_pNegative = form.Check(QStringLiteral("负逻辑"));
     form.Row();

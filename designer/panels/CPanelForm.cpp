@@ -75,6 +75,36 @@ QWidget* CPanelForm::Field(QWidget* a_pField, int a_Stretch)
     return a_pField;
 }
 
+QStringList CPanelForm::NumberItems(int a_Last)
+{
+    QStringList items;
+    for (int number = 0; number <= a_Last; ++number)
+        items << QString::number(number);
+    return items;
+}
+
+QStringList CPanelForm::SizeItems()
+{
+    return {QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"), QStringLiteral("32")};
+}
+
+QComboBox* CPanelForm::WidthCombo()
+{
+    QComboBox* combo = Combo({QStringLiteral("单字"), QStringLiteral("双字")});
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
+    return combo;
+}
+
+void CPanelForm::ListFourWords(QComboBox* a_pWidth, bool a_Listed)
+{
+    static const QString fourWords = QStringLiteral("4WORD");
+    const int index = a_pWidth->findText(fourWords);
+    if (!a_Listed && index >= 0)
+        a_pWidth->removeItem(index);
+    else if (a_Listed && index < 0)
+        a_pWidth->addItem(fourWords);
+}
+
 QComboBox* CPanelForm::Combo(const QStringList& a_Items)
 {
     auto* combo = new QComboBox;

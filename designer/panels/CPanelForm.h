@@ -36,6 +36,14 @@ public:
 
     // Fields appended to the current row.
     QComboBox* Combo(const QStringList& a_Items = {});
+    // The items "0" to a_Last, for a combo of numbers.
+    static QStringList NumberItems(int a_Last);
+    // The five display sizes, "8" to "32".
+    static QStringList SizeItems();
+    // A data width field: one word, two words, and four words while
+    // ListFourWords() lists them.
+    QComboBox* WidthCombo();
+    static void ListFourWords(QComboBox* a_pWidth, bool a_Listed);
     CNumEdit* Edit(int a_Width = 56);
     // A spin button stepping the edit.
     CNumSpinButton* Spin(CNumEdit* a_pBuddy);

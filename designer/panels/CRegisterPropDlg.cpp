@@ -13,21 +13,12 @@
 
 namespace {
 
-const QString kFourWords = QStringLiteral("4WORD");
 constexpr double kFloatMax = 3.4028234663852886e38;
-
-QStringList Numbers(int a_Last)
-{
-    QStringList items;
-    for (int i = 0; i <= a_Last; ++i)
-        items << QString::number(i);
-    return items;
-}
 
 CDisableComboBox* DigitCombo(CPanelForm& a_Form)
 {
     auto* combo = static_cast<CDisableComboBox*>(a_Form.Field(new CDisableComboBox));
-    combo->addItems(Numbers(10));
+    combo->addItems(CPanelForm::NumberItems(10));
     for (int i = 0; i < combo->count(); ++i)
         combo->EnableItem(i, 1);
     return combo;
@@ -58,11 +49,9 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Text(QStringLiteral("小数位："));
     m_pDecimals = DigitCombo(form);
     form.Row(QStringLiteral("数据宽度："));
-    m_pWidth = form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
-    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
+    m_pWidth = form.WidthCombo();
     form.Row(QStringLiteral("显示大小："));
-    m_pSize = form.Combo({QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("16"), QStringLiteral("24"),
-                          QStringLiteral("32")});
+    m_pSize = form.Combo(CPanelForm::SizeItems());
     form.Row();
     m_pFillZero = form.Check(QStringLiteral("前导零"));
     m_pReverse = form.Check(QStringLiteral("反相"));
@@ -71,7 +60,7 @@ CRegisterPropDlg::CRegisterPropDlg(QWidget* a_pParent)
     form.Row();
     m_pInput = form.Check(QStringLiteral("允许输入"));
     form.Row(QStringLiteral("密码等级："));
-    m_pGrade = form.Combo(Numbers(8));
+    m_pGrade = form.Combo(CPanelForm::NumberItems(8));
     m_pKeep = form.Check(QStringLiteral("不改变当前等级"));
     form.Row();
     m_pLimits = form.Check(QStringLiteral("输入上下限"));
@@ -251,17 +240,11 @@ void CRegisterPropDlg::RunTypeRules(bool a_Store)
     m_pGrade->setEnabled(false);
 
     const quint32 width = WidthForType(type, m_pReg->m_DataWidth);
-    const qsizetype fourWords = m_pWidth->findText(kFourWords);
-    if (type != CRegisterGE::TypeDouble && fourWords >= 0)
-        m_pWidth->removeItem(int(fourWords));
+    CPanelForm::ListFourWords(m_pWidth, type == CRegisterGE::TypeDouble);
     switch (type) {
     case CRegisterGE::TypeHex: m_pDecimals->setEnabled(false); break;
     case CRegisterGE::TypeFloat: m_pWidth->setEnabled(false); break;
-    case CRegisterGE::TypeDouble:
-        if (fourWords < 0)
-            m_pWidth->addItem(kFourWords);
-        m_pWidth->setEnabled(false);
-        break;
+    case CRegisterGE::TypeDouble: m_pWidth->setEnabled(false); break;
     case CRegisterGE::TypePassword:
         m_pDigits->setEnabled(false);
         m_pDecimals->setEnabled(false);

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QString kFourWords = QStringLiteral("4WORD");
 constexpr double kFloatMax = 3.4028234663852886e38;
 
 CRegisterEdit* ScaleEdit(CPanelForm& a_Form)
@@ -38,8 +37,7 @@ void CScalePropDlg::AddScaleRows(CPanelForm& a_Form)
                             QStringLiteral("十六进制/BCD"), QStringLiteral("单精度浮点"),
                             QStringLiteral("双精度浮点")});
     a_Form.Row(QStringLiteral("数据宽度:"));
-    m_pWidth = a_Form.Combo({QStringLiteral("单字"), QStringLiteral("双字")});
-    m_pWidth->setSizeAdjustPolicy(QComboBox::AdjustToContents);  // "4WORD" comes and goes
+    m_pWidth = a_Form.WidthCombo();
     a_Form.Row(QStringLiteral("零额度值:"));
     m_pZero = ScaleEdit(a_Form);
     a_Form.Row(QStringLiteral("满额度值:"));
@@ -158,19 +156,13 @@ void CScalePropDlg::RunTypeRules(bool a_Store)
     const quint32 type = SelectedType();
     quint32 width = a_Store ? SelectedWidth() : std::min<quint32>(*m_Fields.m_pWidth, WidthFourWords);
     m_pWidth->setEnabled(true);
-    const int fourWords = m_pWidth->findText(kFourWords);
-    if (type != kScaleDouble) {
-        if (fourWords >= 0)
-            m_pWidth->removeItem(fourWords);
-        if (width == WidthFourWords)
-            width = WidthOneWord;
-    }
+    CPanelForm::ListFourWords(m_pWidth, type == kScaleDouble);
+    if (type != kScaleDouble && width == WidthFourWords)
+        width = WidthOneWord;
     if (type == kScaleFloat) {
         width = WidthTwoWords;
         m_pWidth->setEnabled(false);
     } else if (type == kScaleDouble) {
-        if (fourWords < 0)
-            m_pWidth->addItem(kFourWords);
         width = WidthFourWords;
         m_pWidth->setEnabled(false);
     }

@@ -57,11 +57,6 @@ void CStaticTextPropDlg::UpdateFromElement()
     PositionDlg()->UpdateFromElement();
 }
 
-CGraphElement* CStaticTextPropDlg::BoundText() const
-{
-    return m_pStatic;
-}
-
 CTextPropDlgBase::TextFont CStaticTextPropDlg::GetTextFont() const
 {
     return {m_pStatic->GetFontSize(), m_pStatic->GetFontName(), m_pStatic->GetUseBuiltinFont()};

@@ -24,7 +24,6 @@ public:
     QLineEdit* TextEdit() const { return m_pText; }
 
 protected:
-    CGraphElement* BoundText() const override;
     TextFont GetTextFont() const override;
     void SetTextFont(const TextFont& a_Font) override;
     bool HasNonEnglishText() const override;

@@ -80,7 +80,7 @@ void CTextPropDlgBase::ShowFont()
     FillLanguageCombo(m_pLanguage, m_Language);
     m_Language = std::max(m_pLanguage->currentIndex(), 0);
     ShowFontList(font.m_Face);
-    m_pReverse->setChecked(BoundText()->IsReverse() != 0);
+    m_pReverse->setChecked(GetElement()->IsReverse() != 0);
 }
 
 // The language and its fonts do not apply while the built-in font draws the
@@ -108,20 +108,19 @@ void CTextPropDlgBase::ShowFontList(const QString& a_Face)
 
 void CTextPropDlgBase::ChangeFont(const TextFont& a_Font)
 {
-    CGraphElement* text = BoundText();
     const TextFont old = GetTextFont();
-    NotifyElementChanged(text);
-    SetTextFont(a_Font);
-    const bool refused = (UsesBuiltin(a_Font) && HasNonEnglishText() && !AskYes(NonEnglishQuestion())) ||
-                         (HasScreen() && IsWiderThanScreen() && !AskYes(IDS_TEXT_TOO_WIDE_CUT));
-    if (refused) {
-        SetTextFont(old);
-    } else {
+    ChangeGeometry(GetElement(), [&] {
+        SetTextFont(a_Font);
+        const bool refused = (UsesBuiltin(a_Font) && HasNonEnglishText() && !AskYes(NonEnglishQuestion())) ||
+                             (HasScreen() && IsWiderThanScreen() && !AskYes(IDS_TEXT_TOO_WIDE_CUT));
+        if (refused) {
+            SetTextFont(old);
+            return;
+        }
         if (HasScreen())
             CutToScreenWidth();
         FilterForBuiltinFont();
-    }
-    NotifyElementChanged(text);
+    });
     m_pPosition->UpdateFromElement();
     ShowFont();
 }
@@ -171,7 +170,7 @@ void CTextPropDlgBase::OnLanguageButton()
     if (!CanEdit())
         return;
     OpenLanguageSettings();
-    if (BoundText())
+    if (GetElement())
         ShowFont();
 }
 
@@ -190,7 +189,7 @@ void CTextPropDlgBase::OnReverseClicked(bool a_Checked)
 {
     if (!CanEdit())
         return;
-    CGraphElement* text = BoundText();
+    CGraphElement* text = GetElement();
     ChangeGeometry(text, [&] { text->SetReverse(a_Checked ? 1 : 0); });
     m_pPosition->UpdateFromElement();
 }

@@ -53,10 +53,9 @@ protected:
     // Shows the element's font settings and reverse flag (updating).
     void ShowFont();
 
-    bool CanEdit() const { return BoundText() && !IsUpdating(); }
+    bool CanEdit() const { return GetElement() && !IsUpdating(); }
 
     // The element's side of the shared rules.
-    virtual CGraphElement* BoundText() const = 0;
     virtual TextFont GetTextFont() const = 0;
     virtual void SetTextFont(const TextFont& a_Font) = 0;
     // Characters the built-in font lacks, and the question asked before they
